@@ -1,0 +1,9 @@
+#include "shell/game_state.h"
+
+GameState game;
+
+void allocateGameState() { game = GameState{}; }
+
+void freeGameState() { game = GameState{}; }
+
+void buildDataTables() {}

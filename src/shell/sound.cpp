@@ -1,0 +1,43 @@
+#include "shell/sound.h"
+
+#include "battle/flow/battle_flow.h"
+#include "shell/game_state.h"
+#include "shell/platform.h"
+#include "shell/window_model.h"
+
+void playSound(const std::string& key) {
+    if (key.empty() || !window().checked(MenuItem::SoundEffects)) return;
+    platform().playEffect(platform().programFolder() + "/sounds/" + key + ".wav");
+}
+
+void playMusic(const std::string& key) {
+    if (key.empty()) return;
+    game.currentMusic = key;
+    if (!window().checked(MenuItem::Music)) return;
+    platform().stopMusic();
+    platform().playMusicLoop(platform().programFolder() + "/music/" + key + ".mp3");
+}
+
+void lockInput() {
+    WindowModel& w = window();
+    for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control}) w.menu(m).enabled = false;
+    w.textEnabled = false;
+    w.choiceList.enabled = false;
+    w.actionList.enabled = false;
+}
+
+void setBusyTimer(int periodMs) { window().busyTimerPeriod = periodMs; }
+
+void onBusyTimer() {
+    lockInput();
+    for (int slot = voiceSlot; slot <= giantSlot; ++slot) {
+        std::string& queued = game.soundQueue[slot];
+        if (queued.empty()) continue;
+        playSound(queued);
+        queued.clear();
+        setBusyTimer(BusyPeriod::action);
+        return;
+    }
+    setBusyTimer(BusyPeriod::stopped);
+    endAction();
+}

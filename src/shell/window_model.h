@@ -1,0 +1,90 @@
+// Everything the main window shows, held as plain data. The game changes it; the
+// window draws it after every event and before every modal box.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Every item of the menu bar, the five top menus and the move-info submenu included.
+enum class MenuItem {
+    File, NewGame, Continue, Save, SaveAs, Quit,
+    View, ChapterInfo, BattleMap, CharactersOnStage, BattleLog,
+    Control, StartAction, PhysicalAttack, CastSpell, TransformOrSummon, UseItem,
+    OperateLocation, ChangeWeapon, ChangeClothes, FinishAction,
+    Settings, Music, SoundEffects, MoveInfo, MoveInfoAll, MoveInfoPartial, MoveInfoNone,
+    BattleInfo, OtherInfo,
+    Help, OperationGuide, StrategyGuide, Appendix, About,
+    Count
+};
+constexpr int menuItemCount = static_cast<int>(MenuItem::Count);
+
+struct MenuItemInfo {
+    MenuItem item;
+    MenuItem parent;     // the top menu (or submenu) it belongs to; itself for a top menu
+    const char* text;    // with its "&" accelerator, exactly as shown
+    const char* shortcut; // "Ctrl+Z" or empty
+    bool isMenu;         // a menu that opens rather than an item that acts
+};
+// The menu bar in display order.
+const std::array<MenuItemInfo, menuItemCount>& menuBar();
+const MenuItemInfo& menuInfo(MenuItem item);
+
+struct MenuState {
+    bool enabled = true;
+    bool checked = false;
+    bool visible = true;
+};
+
+// Virtual key codes as the handlers receive them.
+namespace Key {
+constexpr int Enter = 13, Escape = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35,
+              Home = 36, Left = 37, Up = 38, Right = 39, Down = 40;
+}
+
+struct ListRow {
+    std::string text;
+    std::int32_t value = 0; // a row added without a value carries 0
+};
+
+struct ListBoxModel {
+    std::vector<ListRow> rows;
+    int selected = -1; // 0-based; -1 when no row is selected
+    bool enabled = true;
+
+    void clear() {
+        rows.clear();
+        selected = -1;
+    }
+    void addRow(const std::string& text, std::int32_t value = 0) { rows.push_back({text, value}); }
+    int count() const { return static_cast<int>(rows.size()); }
+    bool hasSelection() const { return selected >= 0 && selected < count(); }
+    std::int32_t selectedValue() const { return hasSelection() ? rows[selected].value : 0; }
+};
+
+enum class Control { None, TextBox, ChoiceList, ActionList };
+
+struct WindowModel {
+    std::string caption;
+    std::string text; // "文字编辑框"; lines joined with "\r\n"
+    bool textEnabled = true;
+    ListBoxModel choiceList; // "选择列表框"
+    ListBoxModel actionList; // "行动列表框"
+    std::array<MenuState, menuItemCount> menus{};
+    int busyTimerPeriod = 0; // "忙碌时钟", milliseconds; 0 stops it
+    Control focus = Control::None;
+    bool closeRequested = false; // the game asked the window to go (after the handler returns)
+
+    MenuState& menu(MenuItem item) { return menus[static_cast<std::size_t>(item)]; }
+    const MenuState& menu(MenuItem item) const { return menus[static_cast<std::size_t>(item)]; }
+    bool checked(MenuItem item) const { return menu(item).checked; }
+    // An item acts only while it and every menu above it are enabled.
+    bool usable(MenuItem item) const;
+
+    void setText(const std::string& t) { text = t; }
+};
+
+// The window's model. One window, one model, for the whole run.
+WindowModel& window();
+// Puts the model back to the state of a newly created window.
+void resetWindowModel();

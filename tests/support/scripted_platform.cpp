@@ -1,0 +1,78 @@
+#include "support/scripted_platform.h"
+
+namespace {
+// "/game/sounds/upgrade.wav" -> "upgrade"
+std::string keyOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const auto dot = path.find_last_of('.');
+    return path.substr(slash + 1, dot - slash - 1);
+}
+} // namespace
+
+Answer ScriptedPlatform::messageBox(const std::string& text, const std::string& title,
+                                    Buttons buttons) {
+    Answer a = buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+    if (!answers.empty()) {
+        a = answers.front();
+        answers.pop_front();
+    }
+    boxes.push_back({text, title, buttons, a});
+    return a;
+}
+
+std::optional<std::string> ScriptedPlatform::inputBox(const std::string& prompt,
+                                                      const std::string&, const std::string&) {
+    inputPrompts.push_back(prompt);
+    if (inputs.empty()) return std::nullopt;
+    auto v = inputs.front();
+    inputs.pop_front();
+    return v;
+}
+
+std::optional<std::string> ScriptedPlatform::openFileDialog(const FileFilter&) {
+    if (fileChoices.empty()) return std::nullopt;
+    auto v = fileChoices.front();
+    fileChoices.pop_front();
+    return v;
+}
+
+std::optional<std::string> ScriptedPlatform::saveFileDialog(const FileFilter& f) {
+    return openFileDialog(f);
+}
+
+void ScriptedPlatform::openWithViewer(const std::string& path) { viewerOpens.push_back(path); }
+
+void ScriptedPlatform::playEffect(const std::string& path) { effects.push_back(keyOf(path)); }
+
+void ScriptedPlatform::playMusicLoop(const std::string& path) {
+    musicPlays.push_back(keyOf(path));
+    playingMusic = keyOf(path);
+}
+
+void ScriptedPlatform::stopMusic() {
+    ++musicStops;
+    playingMusic.clear();
+}
+
+Platform::ReadResult ScriptedPlatform::readProtectedFile(const std::string& path,
+                                                         const std::string& password) {
+    auto it = files.find(path);
+    if (it == files.end()) return {false, "", "文件不存在"};
+    if (it->second.first != password) return {false, "", "密码错误"};
+    return {true, it->second.second, ""};
+}
+
+std::string ScriptedPlatform::writeProtectedFile(const std::string& path,
+                                                 const std::string& password,
+                                                 const std::string& text) {
+    files[path] = {password, text};
+    return "";
+}
+
+void ScriptedPlatform::fatalExit(const std::string& message) { throw FatalErrorThrown(message); }
+
+std::vector<std::string> ScriptedPlatform::boxTexts() const {
+    std::vector<std::string> out;
+    for (const auto& b : boxes) out.push_back(b.text);
+    return out;
+}

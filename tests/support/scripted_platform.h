@@ -1,0 +1,58 @@
+// A platform for headless tests: records every box, sound, music and file the game
+// asks for, answers boxes and dialogs from queues, keeps key files in memory and
+// turns a fatal error into an exception a test can expect.
+#pragma once
+#include <deque>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "shell/platform.h"
+
+struct FatalErrorThrown : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct ShownBox {
+    std::string text;
+    std::string title;
+    Buttons buttons;
+    Answer answer;
+};
+
+class ScriptedPlatform : public Platform {
+  public:
+    // Queued answers; a box with nothing queued gets Ok (or Yes for a Yes/No box).
+    std::deque<Answer> answers;
+    std::deque<std::optional<std::string>> inputs;
+    std::deque<std::optional<std::string>> fileChoices;
+
+    std::vector<ShownBox> boxes;
+    std::vector<std::string> inputPrompts;
+    std::vector<std::string> viewerOpens;
+    std::vector<std::string> effects;    // sound keys, as played
+    std::vector<std::string> musicPlays; // music keys, as started
+    int musicStops = 0;
+    std::string playingMusic; // key of the music now playing, empty when stopped
+    std::map<std::string, std::pair<std::string, std::string>> files; // path -> password, text
+
+    Answer messageBox(const std::string& text, const std::string& title, Buttons buttons) override;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& initial) override;
+    std::optional<std::string> openFileDialog(const FileFilter& filter) override;
+    std::optional<std::string> saveFileDialog(const FileFilter& filter) override;
+    void openWithViewer(const std::string& path) override;
+    void playEffect(const std::string& path) override;
+    void playMusicLoop(const std::string& path) override;
+    void stopMusic() override;
+    ReadResult readProtectedFile(const std::string& path, const std::string& password) override;
+    std::string writeProtectedFile(const std::string& path, const std::string& password,
+                                   const std::string& text) override;
+    std::string programFolder() override { return "/game"; }
+    [[noreturn]] void fatalExit(const std::string& message) override;
+
+    // Texts of the boxes shown so far.
+    std::vector<std::string> boxTexts() const;
+};
