@@ -1,0 +1,6 @@
+#include "data/campaign/campaign_tables.h"
+
+void buildStageTable() {}
+void buildPlotTable() {}
+void buildTownTable() {}
+void buildQuestionTable() {}

@@ -1,0 +1,3 @@
+#include "data/characters/character_table.h"
+
+void buildCharacterTable() {}

@@ -1,0 +1,4 @@
+// The character catalogue's builder.
+#pragma once
+
+void buildCharacterTable();
