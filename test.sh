@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and its tests, and runs every test.
+cd "$(dirname "$0")"
+source scripts/setup.sh
+install_missing
+configure_build build/test Debug
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+cd build/test
+ctest --output-on-failure -j"$(nproc)"
