@@ -5,4 +5,5 @@
 #include "shell/main_window.h"
 #include "shell/routing.h"
 #include "shell/sound.h"
+#include "shell/story.h"
 #include "town/town.h"

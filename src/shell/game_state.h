@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/battle_state.h"
+#include "shell/builtin_tables.h"
 #include "shell/containers.h"
 #include "shell/game_mode.h"
 
@@ -31,7 +33,8 @@ struct ShellState {
     std::string versionText;
 };
 
-struct GameState : ShellState {};
+// The built-in tables and the party and battle state join the shell's own state.
+struct GameState : ShellState, BuiltInTables, PartyBattleState {};
 
 extern GameState game;
 

@@ -1,21 +1,54 @@
 // Entry points of the parts of the game that are still being written. Each one is
 // removed from here when its own subsystem defines it. A menu item that reaches one
 // tells the player plainly that it does not work yet.
+#include "battle/combat/combat.h"
+#include "battle/units/units.h"
 #include "shell/entry_points.h"
+#include "shell/game_state.h"
 #include "shell/platform.h"
+#include "shell/sound.h"
 
 namespace {
 void notYet() { platform().messageBox("此功能尚未完成。", "云峰伏妖记", Buttons::Ok); }
 } // namespace
 
-void onTextBoxKey(int, int) {}
-void onChoiceListKey(int, int) {}
-void onNewGameMenu() { notYet(); }
-
+// Saved games.
 void onContinueMenu() { notYet(); }
 void onSaveMenu() { notYet(); }
 void onSaveAsMenu() { notYet(); }
 
+// Units: until they are built, a joining character is a plain copy of its catalogue row.
+void createUnit(std::int32_t c, std::int32_t slot, std::int32_t level, std::int32_t kind) {
+    CharacterRecord unit = game.catalogue[c];
+    unit.level = level;
+    if (kind != UnitKind::partyMember) return;
+    unit.side = 1;
+    unit.partyIndex = slot;
+    game.party.append(unit);
+    if (game.loadingGame) return;
+    playSound("newmember");
+    platform().messageBox(describeUnit(slot, 0), game.gameTitle, Buttons::Ok);
+}
+void gainExperience(std::int32_t p, std::int32_t, std::int32_t amount) {
+    game.party[p].experience += amount;
+}
+std::string describeUnit(std::int32_t code, std::int32_t) {
+    return code >= 1 && code < 100 ? game.party[code].name : std::string();
+}
+
+// Battle flow.
+void prepareBattle(std::int32_t, std::int32_t) { notYet(); }
+bool commitMove() { return false; }
+void chooseCharacterToPlace(std::int32_t) {}
+void autoDeploy() {}
+void confirmBattleStart() {}
+void listCharactersOnStage(std::int32_t) {}
+void listSpells(std::int32_t) {}
+void chooseSpellTargets(std::int32_t) {}
+void useItem(std::int32_t) {}
+void summonDeity(std::int32_t) {}
+void resumeWalking() {}
+void onChoiceListEnter() {}
 void endAction() {}
 void onActionListKey(int, int) {}
 void onChapterInfoMenu() { notYet(); }
@@ -32,4 +65,23 @@ void onChangeWeaponMenu() { notYet(); }
 void onChangeClothesMenu() { notYet(); }
 void onFinishActionMenu() { notYet(); }
 
+// Combat.
+void performPhysicalAttack(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
+void castAttackSpell(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
+void castSupportSpell(std::int32_t, std::int32_t, std::int32_t) {}
+void castAreaAttackSpell(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
+void castAreaSupportSpell(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
+
+// Towns.
+void openShop(std::int32_t) { notYet(); }
+void openDojo(std::int32_t) { notYet(); }
+void openMartialHall(std::int32_t) { notYet(); }
+void openTemple(std::int32_t) { notYet(); }
+void chooseDestination(std::int32_t) { notYet(); }
+void listPartyMembers(std::int32_t) { notYet(); }
+void manageInventory(std::int32_t) { notYet(); }
+void buyEquipment(std::int32_t) {}
+void learnSpell(std::int32_t) {}
+void showCharacterDetails(std::int32_t) {}
+void onChoiceListEscape() {}
 void onChoiceListSelect() {}

@@ -1,5 +1,26 @@
-// The battle's flow: turns, actions and their ends, the battle views and commands.
+// The battle's flow: preparation, deployment, turns, actions and their ends, the battle
+// views and commands.
 #pragma once
+#include <cstdint>
+
+void prepareBattle(std::int32_t stage, std::int32_t trainee);
+// The party's average level (the sum of levels div the party size).
+std::int32_t computeAverageLevel(std::int32_t mode);
+void addOneItem(std::int32_t item);
+
+// Settles the acting warrior on the cursor cell before an attack or spell; false when
+// it may not stop there (the refusal has been told already).
+bool commitMove();
+void chooseCharacterToPlace(std::int32_t partyIndex);
+void autoDeploy();
+void confirmBattleStart();
+void listCharactersOnStage(std::int32_t row);
+void listSpells(std::int32_t row);
+void chooseSpellTargets(std::int32_t slot);
+void useItem(std::int32_t item);
+void summonDeity(std::int32_t deity);
+void resumeWalking();
+void onChoiceListEnter();
 
 // Ends the acting unit's action and hands the turn on.
 void endAction();

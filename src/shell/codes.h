@@ -1,0 +1,59 @@
+// The small encodings that tie the window, the story and the battle together:
+// unit codes, the values carried by choice-list rows, the route, the difficulty,
+// the kinds of story nodes and of question rewards.
+#pragma once
+#include <cstdint>
+
+// A number naming one character record: 1-99 party[code], 101-199 warriors[code-100],
+// 201-299 enemies[code-200], 301-399 allies[code-300]; 400 and above name nothing.
+namespace UnitCode {
+constexpr std::int32_t partyMember = 0, warrior = 100, enemy = 200, ally = 300, none = 400;
+}
+
+// Values carried by choice-list rows. Single values, or the first value of a range.
+namespace ChoiceCode {
+constexpr std::int32_t deployMember = 1000; // 1001-1049: + party index
+constexpr std::int32_t autoDeploy = 1098;
+constexpr std::int32_t startBattle = 1099;
+constexpr std::int32_t answer = 2000;       // 2001-2999: + 10 x question + answer
+constexpr std::int32_t unitDetails = 3000;  // 3101-3399: + unit code
+constexpr std::int32_t attackTarget = 4000; // 4201-4299: + enemy unit code
+constexpr std::int32_t spell = 5000;        // 5001-5099: + spell slot
+constexpr std::int32_t item = 8000;         // 8001-8999: + item number
+constexpr std::int32_t deity = 9000;        // 9001-9099: + deity number
+constexpr std::int32_t backToCharacters = 50000;
+constexpr std::int32_t shop = 51000, dojo = 52000, martialHall = 53000, temple = 54000,
+                       leaveTown = 55000, viewMembers = 56000, inventory = 57000,
+                       buyEquipment = 58000, learnSpell = 59000;
+constexpr std::int32_t attackSpell = 100000; // + 1000 x slot + enemy unit code
+constexpr std::int32_t backToSpells = 190000;
+constexpr std::int32_t supportSpell = 200000;      // + 1000 x slot + warrior or ally code
+constexpr std::int32_t areaAttackSpell = 1100000;  // + 1000 x slot + enemy unit code
+constexpr std::int32_t areaSupportSpell = 1200000; // + 1000 x slot + warrior or ally code
+} // namespace ChoiceCode
+
+// The two routes: 1 the holy monk's ("zoz"), 0 the demon monk's ("zor").
+namespace Route {
+constexpr std::int32_t demonMonk = 0, holyMonk = 1;
+}
+
+namespace Difficulty {
+constexpr std::int32_t beginner = 1, intermediate = 2, advanced = 3;
+}
+
+// The last two digits of a character-part row: which part of a unit it describes.
+namespace DetailPart {
+constexpr std::int32_t status = 0, weapon = 1, spareWeapon = 2, clothing = 3, spareClothing = 4,
+                       ornament = 5, spell = 10; // 10 + slot
+}
+
+// What Space does on a story page.
+namespace PlotNodeKind {
+constexpr std::int32_t narration = 0, town = 1, question = 2, battle = 4, partyJoin = 5,
+                       deityJoin = 6;
+}
+
+// What a question's answer gives.
+namespace QuestionRewardKind {
+constexpr std::int32_t innateAttribute = 0, experience = 1, item = 2, silver = 3, potential = 4;
+}

@@ -1,0 +1,2 @@
+#pragma once
+#include "shell/clothing_record.h"

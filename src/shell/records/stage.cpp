@@ -1,0 +1,38 @@
+#include "shell/records/stage.h"
+
+#include <cstdlib>
+
+namespace {
+bool insideBounds(std::int32_t minX, std::int32_t maxX, std::int32_t minY, std::int32_t maxY,
+                  std::int32_t x, std::int32_t y) {
+    return (minX == 0 || x >= minX) && (maxX == 0 || x <= maxX) && (minY == 0 || y >= minY) &&
+           (maxY == 0 || y <= maxY);
+}
+} // namespace
+
+bool hasGoalZone(const StageRecord& stage) {
+    return stage.goalZoneMaxX > 0 || stage.goalZoneMinX > 0 || stage.goalZoneMaxY > 0 ||
+           stage.goalZoneMinY > 0;
+}
+
+bool insideGoalZone(const StageRecord& stage, std::int32_t x, std::int32_t y) {
+    return insideBounds(stage.goalZoneMinX, stage.goalZoneMaxX, stage.goalZoneMinY,
+                        stage.goalZoneMaxY, x, y);
+}
+
+bool hasEventZone(const StageRecord& stage, std::int32_t i) {
+    return stage.eventMaxX[i] > 0 || stage.eventMinX[i] > 0 || stage.eventMaxY[i] > 0 ||
+           stage.eventMinY[i] > 0;
+}
+
+bool insideEventZone(const StageRecord& stage, std::int32_t i, std::int32_t x, std::int32_t y) {
+    return insideBounds(stage.eventMinX[i], stage.eventMaxX[i], stage.eventMinY[i],
+                        stage.eventMaxY[i], x, y);
+}
+
+bool locationReachable(const StageRecord& stage, std::int32_t i, std::int32_t x, std::int32_t y) {
+    const std::int32_t dx = std::abs(x - stage.locationX[i]);
+    const std::int32_t dy = std::abs(y - stage.locationY[i]);
+    if (stage.locationOnSpot[i] != 0) return dx == 0 && dy == 0;
+    return dx + dy <= 1;
+}

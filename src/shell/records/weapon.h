@@ -1,0 +1,2 @@
+#pragma once
+#include "shell/weapon_record.h"
