@@ -12,7 +12,7 @@ namespace {
 const char* const quitQuestion = "确定要退出游戏？";
 
 bool confirmQuit() {
-    return platform().messageBox(quitQuestion, game.gameTitle, Buttons::OkCancel) == Answer::Ok;
+    return showMessage(quitQuestion, Buttons::OkCancel) == Answer::Ok;
 }
 
 void checkMoveInfo(MenuItem chosen) {
@@ -84,5 +84,5 @@ void onAboutMenu() {
                              "\r\n玩家三群：20000003"
                              "\r\n玩家四群：20000004"
                              "\r\n请勿重复加入玩家群，谢谢！";
-    platform().messageBox(text, "关于", Buttons::Ok);
+    showMessage(text);
 }

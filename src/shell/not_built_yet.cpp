@@ -9,32 +9,13 @@
 #include "shell/sound.h"
 
 namespace {
-void notYet() { platform().messageBox("此功能尚未完成。", "云峰伏妖记", Buttons::Ok); }
+void notYet() { showMessage("此功能尚未完成。"); }
 } // namespace
 
 // Saved games.
 void onContinueMenu() { notYet(); }
 void onSaveMenu() { notYet(); }
 void onSaveAsMenu() { notYet(); }
-
-// Units: until they are built, a joining character is a plain copy of its catalogue row.
-void createUnit(std::int32_t c, std::int32_t slot, std::int32_t level, std::int32_t kind) {
-    CharacterRecord unit = game.catalogue[c];
-    unit.level = level;
-    if (kind != UnitKind::partyMember) return;
-    unit.side = 1;
-    unit.partyIndex = slot;
-    game.party.append(unit);
-    if (game.loadingGame) return;
-    playSound("newmember");
-    platform().messageBox(describeUnit(slot, 0), game.gameTitle, Buttons::Ok);
-}
-void gainExperience(std::int32_t p, std::int32_t, std::int32_t amount) {
-    game.party[p].experience += amount;
-}
-std::string describeUnit(std::int32_t code, std::int32_t) {
-    return code >= 1 && code < 100 ? game.party[code].name : std::string();
-}
 
 // Battle flow.
 void prepareBattle(std::int32_t, std::int32_t) { notYet(); }

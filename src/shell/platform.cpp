@@ -20,6 +20,10 @@ Platform& platform() {
 void setPlatform(Platform* p) { current = p; }
 bool hasPlatform() { return current != nullptr; }
 
+Answer showMessage(const std::string& text, Buttons buttons) {
+    return platform().messageBox(text, defaultBoxTitle, buttons);
+}
+
 void fatalError(const std::string& message) {
     if (current) current->fatalExit(message);
     std::fprintf(stderr, "%s\n", message.c_str());

@@ -57,6 +57,12 @@ class Platform {
     [[noreturn]] virtual void fatalExit(const std::string& message) = 0;
 };
 
+// A box shown without a title of its own bears this one.
+inline constexpr const char* defaultBoxTitle = "信息：";
+
+// A message box with the default title.
+Answer showMessage(const std::string& text, Buttons buttons = Buttons::Ok);
+
 // The platform in use; set once at start-up (and by each test).
 Platform& platform();
 void setPlatform(Platform* p);

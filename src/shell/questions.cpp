@@ -59,6 +59,6 @@ void answerQuestion(std::int32_t q, std::int32_t n) {
     const std::string text = member > 0
                                  ? question.reply + "\r\n" + game.party[member].name + "得到了" + reward + "！"
                                  : question.reply + "\r\n增加了" + reward + "！";
-    platform().messageBox(text, game.gameTitle, Buttons::Ok);
+    showMessage(text);
     showPlotNode(game.currentPlotIndex + 1);
 }

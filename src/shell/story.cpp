@@ -46,9 +46,7 @@ void joinDeity(const PlotNode& node) {
     playSound("fairyoccur");
     const std::int32_t d = node.deity;
     const std::string& name = game.catalogue[1].deityNames[d];
-    platform().messageBox(name + "决定帮助唐三藏西天取经！\r\n从此以后唐三藏就可以召唤" + name +
-                              "助战了！",
-                          game.gameTitle, Buttons::Ok);
+    showMessage(name + "决定帮助唐三藏西天取经！\r\n从此以后唐三藏就可以召唤" + name + "助战了！");
     game.deityJoined[d] = 1;
 }
 } // namespace
@@ -79,8 +77,7 @@ void showPlotNode(std::int32_t index) {
     w.focus = Control::TextBox;
     playMusic(routeMusic(node));
     if (node.text.empty() && node.altText.empty()) {
-        platform().messageBox("感谢您支持本游戏，敬请期待最新版的‘云峰伏妖记’出炉！", game.gameTitle,
-                              Buttons::Ok);
+        showMessage("感谢您支持本游戏，敬请期待最新版的‘云峰伏妖记’出炉！");
         closeMainWindow();
     }
 }
@@ -135,7 +132,7 @@ void enterTown(std::int32_t t) {
     const TownRecord& town = game.towns[t];
     playSound(town.arrivalSound);
     playMusic(town.music);
-    platform().messageBox(town.arrivalText, game.gameTitle, Buttons::Ok);
+    showMessage(town.arrivalText);
     showTownMenu(t);
 }
 

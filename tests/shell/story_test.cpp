@@ -365,7 +365,8 @@ TEST_F(StoryTest, AnswersPayTheirRewardsAndSayWhat) {
         askQuestion(1);
         fake.effects.clear();
         chooseRow(2);
-        EXPECT_EQ(fake.effects.front(), "answer");
+        // The reward comes first (a level-up may sound), then "answer" and the message.
+        EXPECT_EQ(fake.effects.back(), "answer");
         EXPECT_EQ(fake.boxTexts().back(), c.message);
         EXPECT_EQ(game.currentPlotIndex, 5);
         EXPECT_EQ(game.gameMode, GameMode::Story);

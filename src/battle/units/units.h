@@ -24,7 +24,8 @@ CharacterRecord* findUnit(std::int32_t unitCode);
 // every level, with the spells it knows at that level, its worn pieces made for the
 // kind, placed at `slot` (a party member is appended and announced with its status
 // sheet, unless a game is being loaded; a field unit replaces the entry there).
-void createUnit(std::int32_t catalogueRow, std::int32_t slot, std::int32_t level, std::int32_t kind);
+void createUnit(std::int32_t catalogueRow, std::int32_t slot, std::int32_t level,
+                std::int32_t kind);
 
 // Puts a fresh piece of the weapon or clothing table, made for `level` with `experience`,
 // into the unit's worn slot (`spare` 0) or spare slot. Number 0 or below changes nothing.

@@ -1,0 +1,26 @@
+#include "battle/units/announce.h"
+
+#include "shell/game_state.h"
+#include "shell/platform.h"
+#include "shell/window_model.h"
+
+namespace units_detail {
+
+bool battleInfoOn() {
+    return window().checked(MenuItem::BattleInfo);
+}
+
+void showBox(const std::string& message) {
+    showMessage(message);
+}
+
+void announce(const std::string& soundKey, SoundQueueSlot slot, const std::string& message) {
+    if (battleInfoOn()) {
+        playSound(soundKey);
+        showBox(message);
+    } else {
+        game.soundQueue[slot] = soundKey;
+    }
+}
+
+} // namespace units_detail

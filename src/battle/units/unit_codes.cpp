@@ -1,0 +1,11 @@
+#include "battle/units/units.h"
+#include "shell/codes.h"
+#include "shell/game_state.h"
+
+CharacterRecord* findUnit(std::int32_t unitCode) {
+    if (unitCode < UnitCode::warrior) return &game.party[unitCode];
+    if (unitCode < UnitCode::enemy) return &game.warriors[unitCode - UnitCode::warrior];
+    if (unitCode < UnitCode::ally) return &game.enemies[unitCode - UnitCode::enemy];
+    if (unitCode < UnitCode::none) return &game.allies[unitCode - UnitCode::ally];
+    return nullptr;
+}
