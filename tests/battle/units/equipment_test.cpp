@@ -246,7 +246,7 @@ TEST_F(PieceLevelUpTest, BattleInfoOnLogsThenPlaysThenShowsTheBox) {
     EXPECT_EQ(fake.effects, (std::vector<std::string>{"upthing", "upthing"}));
     EXPECT_EQ(fake.boxTexts(), (std::vector<std::string>{"孙悟空的如意金箍棒升级了,目前等级为3级！",
                                                          "孙悟空的皮甲升级了,目前等级为2级！"}));
-    EXPECT_EQ(fake.boxes[0].title, "云峰伏妖记");
+    EXPECT_EQ(fake.boxes[0].title, "信息：");
     EXPECT_EQ(queued(), std::vector<std::string>(6));
 }
 

@@ -47,7 +47,7 @@ TEST_F(UnitCreationTest, TheMonkAtLevelOneHasEveryValueOfHisSheet) {
 
     EXPECT_EQ(fake.effects, std::vector<std::string>{"newmember"});
     ASSERT_EQ(fake.boxes.size(), 1u);
-    EXPECT_EQ(fake.boxes[0].title, "云峰伏妖记");
+    EXPECT_EQ(fake.boxes[0].title, "信息：");
     EXPECT_EQ(fake.boxes[0].buttons, Buttons::Ok);
     EXPECT_EQ(fake.boxes[0].text, "唐三藏\r\n"
                                   "五行属性：木，头衔：木灵童；\r\n"
