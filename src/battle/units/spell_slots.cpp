@@ -4,7 +4,7 @@
 
 #include "battle/units/announce.h"
 #include "battle/units/units.h"
-#include "shell/experience.h"
+#include "shell/records/experience.h"
 #include "shell/game_state.h"
 
 using units_detail::announce;

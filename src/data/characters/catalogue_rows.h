@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/character_record.h"
+#include "shell/records/character.h"
 #include "shell/containers.h"
 
 namespace catalogue_rows {

@@ -2,9 +2,9 @@
 // level rises, protections, suitability and what selling brings.
 #include <gtest/gtest.h>
 
-#include "shell/clothing_record.h"
-#include "shell/element_record.h"
-#include "shell/weapon_record.h"
+#include "shell/records/clothing.h"
+#include "shell/records/element.h"
+#include "shell/records/weapon.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "shell/clothing_record.h"
+#include "shell/records/clothing.h"
 
 #include <algorithm>
 
-#include "shell/experience.h"
+#include "shell/records/experience.h"
 
 bool holdsClothing(const ClothingRecord& garment) {
     return !garment.name.empty();

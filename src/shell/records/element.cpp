@@ -1,4 +1,4 @@
-#include "shell/element_record.h"
+#include "shell/records/element.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "shell/weapon_record.h"
+#include "shell/records/weapon.h"
 
 #include <algorithm>
 
-#include "shell/experience.h"
+#include "shell/records/experience.h"
 
 bool holdsWeapon(const WeaponRecord& weapon) {
     return !weapon.name.empty();

@@ -1,4 +1,4 @@
-#include "shell/character_record.h"
+#include "shell/records/character.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Elements: growth grades against the norms, titles by level band, movement by level.
 #include <gtest/gtest.h>
 
-#include "shell/element_record.h"
+#include "shell/records/element.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the small rules the battle reads off a unit (bonuses, enemy strength, reach, spells).
 #include <gtest/gtest.h>
 
-#include "shell/character_record.h"
-#include "shell/experience.h"
+#include "shell/records/character.h"
+#include "shell/records/experience.h"
 
 namespace {
 

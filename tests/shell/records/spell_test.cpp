@@ -1,7 +1,7 @@
 // Spells: a unit's entry worked out for its level, starting levels and level rises.
 #include <gtest/gtest.h>
 
-#include "shell/spell_record.h"
+#include "shell/records/spell.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "shell/spell_record.h"
+#include "shell/records/spell.h"
 
 #include <algorithm>
 
-#include "shell/experience.h"
+#include "shell/records/experience.h"
 
 const char* spellTargetText(std::int32_t target) {
     switch (target) {
