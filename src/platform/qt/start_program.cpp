@@ -1,8 +1,97 @@
 #include "platform/qt/start_program.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
-int startProgram(int, char**) {
-    std::puts("云峰伏妖记");
+#include "platform/audio/sdl_audio.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_platform.h"
+#include "shell/game_state.h"
+#include "shell/platform.h"
+
+namespace {
+
+bool isSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+bool hasDisplay() {
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
+}
+
+// Qt's own words (file dialogs, context menus) in Chinese where the translations are
+// installed; the game's boxes set their button texts themselves.
+void loadChineseTranslations(QApplication& app) {
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
+    auto* translator = new QTranslator(&app);
+    for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                  QStringLiteral("/usr/share/qt6/translations")})
+        if (translator->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+            QApplication::installTranslator(translator);
+            return;
+        }
+    delete translator;
+}
+
+void useChineseFont() {
+    QFont font = QApplication::font();
+    const QStringList preferred = {QStringLiteral("Noto Sans CJK SC"),
+                                   QStringLiteral("Noto Sans SC"),
+                                   QStringLiteral("WenQuanYi Micro Hei")};
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : preferred)
+        if (installed.contains(family)) {
+            font.setFamilies({family});
+            break;
+        }
+    font.setPointSize(std::max(font.pointSize(), 12));
+    QApplication::setFont(font);
+}
+
+} // namespace
+
+int startProgram(int argc, char** argv) {
+    if (!hasDisplay()) {
+        std::fputs("云峰伏妖记：找不到图形显示，无法打开游戏窗口（请在桌面环境中运行）。"
+                   " / No graphical display found (DISPLAY and WAYLAND_DISPLAY are not set);"
+                   " cannot open the game window.\n",
+                   stderr);
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("yunfeng"));
+    loadChineseTranslations(app);
+    useChineseFont();
+
+    SdlAudio audio;
+    if (!audio.open())
+        std::fprintf(stderr, "云峰伏妖记：无法打开声音设备，游戏将没有声音。 / No sound: %s\n",
+                     audio.lastError().c_str());
+    QtPlatform services(&audio);
+    setPlatform(&services);
+
+    allocateGameState();
+    // Runs after startProgram has returned, when the window is long gone.
+    std::atexit(freeGameState);
+
+    {
+        MainWindow window; // its boxes belong to it; the game's created event has run
+        window.show();
+        app.exec();
+    }
+    // Let the closing sound play out.
+    audio.waitForEffect(3000);
+    setPlatform(nullptr);
+    audio.close();
     return 0;
 }

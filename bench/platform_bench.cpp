@@ -1,0 +1,153 @@
+// The platform layer's costs. Start-up: from nothing to an idle window, offscreen: the
+// game state allocated, the main window created (its created event fills the built-in
+// tables and starts the title music) and shown, and the event loop run until nothing
+// is left to do, with the process's peak memory as a counter (targets: under 0.5 s and
+// under 100 MB). Then loading a saved game's protected file.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "platform/audio/sdl_audio.h"
+#include "platform/keyfile/key_file.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_platform.h"
+#include "shell/game_state.h"
+#include "shell/platform.h"
+#include "shell/step_queue.h"
+#include "shell/window_model.h"
+
+namespace {
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "yunfeng_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+// Starts the peak anew, so that what ran before in this process does not count.
+void resetPeakMemory() {
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+void processUntilIdle() {
+    // Posted events first, then whatever they posted, until a pass finds nothing.
+    while (QCoreApplication::instance()->eventDispatcher()->processEvents(QEventLoop::AllEvents)) {
+    }
+}
+
+// The very first window of a process, with the application object, the audio device,
+// fonts and every cache still cold: what a player waits for after the program has
+// loaded. Runs first.
+void BM_FirstWindowOfTheProcess(benchmark::State& state) {
+    static bool first = true;
+    for (auto _ : state) {
+        if (!first) {
+            state.SkipWithError("only the first window is cold");
+            break;
+        }
+        first = false;
+        resetPeakMemory();
+        application();
+        SdlAudio audio;
+        audio.open();
+        QtPlatform services(&audio);
+        setPlatform(&services);
+        resetWindowModel();
+        allocateGameState();
+        {
+            MainWindow window;
+            window.show();
+            processUntilIdle();
+            state.PauseTiming(); // taking it all down again is not the player's wait
+        }
+        freeGameState();
+        setPlatform(nullptr);
+        audio.close();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_FirstWindowOfTheProcess)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_StartUpToIdleWindow(benchmark::State& state) {
+    application();
+    resetPeakMemory();
+    SdlAudio audio;
+    audio.open(); // silent when there is no device; the start-up is the same
+    QtPlatform services(&audio);
+    for (auto _ : state) {
+        setPlatform(&services);
+        resetWindowModel();
+        clearHandOffs();
+        allocateGameState();
+        {
+            MainWindow window;
+            window.show();
+            processUntilIdle();
+            benchmark::DoNotOptimize(window.windowTitle());
+            state.PauseTiming();
+        }
+        freeGameState();
+        setPlatform(nullptr);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_StartUpToIdleWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Opening a saved game's protected file: the password hashing dominates, and the
+// player waits for it every time a game is loaded.
+std::string savedGameText() {
+    std::string text = "[GAME]\r\n";
+    for (int key = 1; key <= 250; ++key)
+        text += std::to_string(key) + "=唐三藏,孙悟空,猪八戒,沙悟净,龙玲儿\r\n";
+    return text;
+}
+
+void BM_ReadProtectedFile(benchmark::State& state) {
+    char folder[] = "/tmp/yunfeng-bench-XXXXXX";
+    if (!::mkdtemp(folder)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string path = std::string(folder) + "/save.scfg";
+    if (!keyfile::writeProtectedFile(path, "bench", savedGameText()).empty()) {
+        state.SkipWithError("cannot write the file");
+        return;
+    }
+    for (auto _ : state) {
+        auto r = keyfile::readProtectedFile(path, "bench");
+        if (!r.ok) state.SkipWithError("cannot read the file back");
+        benchmark::DoNotOptimize(r);
+    }
+    std::remove(path.c_str());
+    ::rmdir(folder);
+}
+BENCHMARK(BM_ReadProtectedFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

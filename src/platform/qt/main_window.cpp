@@ -1,0 +1,517 @@
+#include "platform/qt/main_window.h"
+
+#include <QAccessible>
+#include <QAccessibleEvent>
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/qt/qt_platform.h"
+#include "shell/events.h"
+#include "shell/platform.h"
+
+namespace {
+
+const char* const textBoxName = "文字编辑框";
+const char* const choiceListName = "选择列表框";
+const char* const actionListName = "行动列表框";
+const char* const busyTimerName = "忙碌时钟";
+
+// Puts the window in front of every modal service of the platform beneath it.
+class ModalGuard : public Platform {
+  public:
+    ModalGuard(Platform& inner, MainWindow& window) : inner_(inner), window_(window) {}
+
+    Answer messageBox(const std::string& text, const std::string& title, Buttons buttons) override {
+        Bracket b(window_);
+        return inner_.messageBox(text, title, buttons);
+    }
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& initial) override {
+        Bracket b(window_);
+        return inner_.inputBox(prompt, title, initial);
+    }
+    std::optional<std::string> openFileDialog(const FileFilter& filter) override {
+        Bracket b(window_);
+        return inner_.openFileDialog(filter);
+    }
+    std::optional<std::string> saveFileDialog(const FileFilter& filter) override {
+        Bracket b(window_);
+        return inner_.saveFileDialog(filter);
+    }
+    void openWithViewer(const std::string& path) override { inner_.openWithViewer(path); }
+    void playEffect(const std::string& path) override { inner_.playEffect(path); }
+    void playMusicLoop(const std::string& path) override { inner_.playMusicLoop(path); }
+    void stopMusic() override { inner_.stopMusic(); }
+    ReadResult readProtectedFile(const std::string& path, const std::string& password) override {
+        return inner_.readProtectedFile(path, password);
+    }
+    std::string writeProtectedFile(const std::string& path, const std::string& password,
+                                   const std::string& text) override {
+        return inner_.writeProtectedFile(path, password, text);
+    }
+    std::string programFolder() override { return inner_.programFolder(); }
+    [[noreturn]] void fatalExit(const std::string& message) override {
+        window_.modalOpening();
+        inner_.fatalExit(message);
+        std::abort(); // fatalExit never comes back
+    }
+
+  private:
+    struct Bracket {
+        explicit Bracket(MainWindow& w) : w(w) { w.modalOpening(); }
+        ~Bracket() { w.modalClosed(); }
+        MainWindow& w;
+    };
+    Platform& inner_;
+    MainWindow& window_;
+};
+
+// The game's key code for a Qt key; 0 for a key the game never looks at.
+int gameKey(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Key::Enter;
+    case Qt::Key_Escape:
+        return Key::Escape;
+    case Qt::Key_Space:
+        return Key::Space;
+    case Qt::Key_PageUp:
+        return Key::PageUp;
+    case Qt::Key_PageDown:
+        return Key::PageDown;
+    case Qt::Key_End:
+        return Key::End;
+    case Qt::Key_Home:
+        return Key::Home;
+    case Qt::Key_Left:
+        return Key::Left;
+    case Qt::Key_Up:
+        return Key::Up;
+    case Qt::Key_Right:
+        return Key::Right;
+    case Qt::Key_Down:
+        return Key::Down;
+    default:
+        return 0;
+    }
+}
+
+int modifierBits(Qt::KeyboardModifiers m) {
+    int bits = Modifier::none;
+    if (m & Qt::ShiftModifier) bits |= Modifier::shift;
+    if (m & Qt::ControlModifier) bits |= Modifier::ctrl;
+    if (m & Qt::AltModifier) bits |= Modifier::alt;
+    return bits;
+}
+
+bool isNavigationKey(int key) {
+    return key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right ||
+           key == Key::PageUp || key == Key::PageDown || key == Key::Home || key == Key::End;
+}
+
+MenuItem topMenuOf(MenuItem item) {
+    while (menuInfo(item).parent != item)
+        item = menuInfo(item).parent;
+    return item;
+}
+
+void setNames(QWidget* w, const char* name) {
+    w->setObjectName(QString::fromUtf8(name));
+    w->setAccessibleName(QString::fromUtf8(name));
+}
+
+int selectedRow(const QListWidget* view) {
+    const auto rows = view->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.constFirst().row();
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+
+    textBox_ = new QPlainTextEdit(central);
+    setNames(textBox_, textBoxName);
+    textBox_->setReadOnly(true);
+    // Read-only, but the caret still walks the text, so a screen reader can read it
+    // line by line.
+    textBox_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    textBox_->setTabChangesFocus(true);
+    textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBox_->setUndoRedoEnabled(false);
+
+    choiceList_ = new QListWidget(central);
+    setNames(choiceList_, choiceListName);
+    choiceList_->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    actionList_ = new QListWidget(central);
+    setNames(actionList_, actionListName);
+    actionList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    actionList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    layout->addWidget(textBox_, 5);
+    layout->addWidget(choiceList_, 4);
+    layout->addWidget(actionList_, 1);
+    setCentralWidget(central);
+
+    for (QWidget* w : {static_cast<QWidget*>(textBox_), static_cast<QWidget*>(choiceList_),
+                       static_cast<QWidget*>(actionList_)})
+        w->installEventFilter(this);
+    connect(choiceList_, &QListWidget::itemSelectionChanged, this,
+            &MainWindow::choiceSelectionChanged);
+    connect(actionList_, &QListWidget::itemSelectionChanged, this,
+            &MainWindow::actionSelectionChanged);
+
+    busyTimer_ = new QTimer(this);
+    busyTimer_->setObjectName(QString::fromUtf8(busyTimerName));
+    busyTimer_->setTimerType(Qt::PreciseTimer);
+    connect(busyTimer_, &QTimer::timeout, this, &MainWindow::timerTicked);
+
+    buildMenus();
+    move(50, 50);
+    resize(800, 600);
+
+    if (!hasPlatform()) {
+        ownPlatform_ = std::make_unique<QtPlatform>();
+        setPlatform(ownPlatform_.get());
+    }
+    if (auto* qt = dynamic_cast<QtPlatform*>(&platform())) qt->setDialogParent(this);
+    outerPlatform_ = &platform();
+    guard_ = std::make_unique<ModalGuard>(*outerPlatform_, *this);
+    setPlatform(guard_.get());
+
+    render();
+    dispatch(events::windowCreated);
+}
+
+MainWindow::~MainWindow() {
+    if (hasPlatform() && &platform() == guard_.get())
+        setPlatform(ownPlatform_ ? nullptr : outerPlatform_);
+}
+
+void MainWindow::buildMenus() {
+    QActionGroup* moveInfo = nullptr;
+    for (const MenuItemInfo& info : ::menuBar()) {
+        const auto i = static_cast<std::size_t>(info.item);
+        const QString text = QString::fromUtf8(info.text);
+        QString plain = text;
+        plain.remove(QLatin1Char('&'));
+        if (info.isMenu) {
+            QMenu* menu = info.parent == info.item
+                              ? menuBar()->addMenu(text)
+                              : menus_[static_cast<std::size_t>(info.parent)]->addMenu(text);
+            menu->setObjectName(plain);
+            menu->setAccessibleName(plain);
+            menus_[i] = menu;
+            actions_[i] = menu->menuAction();
+        } else {
+            QAction* action = menus_[static_cast<std::size_t>(info.parent)]->addAction(text);
+            if (info.shortcut[0] != '\0')
+                action->setShortcut(QKeySequence(QString::fromLatin1(info.shortcut)));
+            // The Settings items are the game's settings, shown by their check marks.
+            if (topMenuOf(info.item) == MenuItem::Settings) action->setCheckable(true);
+            if (info.parent == MenuItem::MoveInfo) {
+                if (!moveInfo) moveInfo = new QActionGroup(this);
+                moveInfo->addAction(action);
+            }
+            const MenuItem item = info.item;
+            connect(action, &QAction::triggered, this, [this, item] { menuChosen(item); });
+            actions_[i] = action;
+        }
+        actions_[i]->setObjectName(plain);
+    }
+}
+
+template <class Handler> void MainWindow::dispatch(Handler&& handler) {
+    if (closing_) return;
+    ++handlerDepth_;
+    handler();
+    --handlerDepth_;
+    if (closing_) return;
+    render();
+    // The game asked to end inside the handler; carried out now that it has returned.
+    if (handlerDepth_ == 0 && ::window().closeRequested) closeByGame();
+}
+
+void MainWindow::render() {
+    if (closing_) return;
+    const WindowModel& m = ::window();
+    const QString caption = QString::fromStdString(m.caption);
+    if (windowTitle() != caption) setWindowTitle(caption);
+    renderText();
+    renderList(choiceList_, m.choiceList, shownChoices_);
+    renderList(actionList_, m.actionList, shownActions_);
+    renderMenus();
+    if (m.busyTimerPeriod != shownPeriod_) {
+        shownPeriod_ = m.busyTimerPeriod;
+        if (shownPeriod_ > 0)
+            busyTimer_->start(shownPeriod_);
+        else
+            busyTimer_->stop();
+    }
+    renderFocus();
+}
+
+void MainWindow::renderText() {
+    const WindowModel& m = ::window();
+    if (m.text != shownText_) {
+        const QString before = textBox_->toPlainText();
+        const QString after = fromGameText(m.text);
+        textBox_->setPlainText(after);
+        shownText_ = m.text;
+        QAccessibleTextUpdateEvent changed(textBox_, 0, before, after);
+        tellScreenReader(changed);
+    }
+    if (textBox_->isEnabled() != m.textEnabled) textBox_->setEnabled(m.textEnabled);
+}
+
+void MainWindow::renderList(QListWidget* view, const ListBoxModel& list,
+                            std::vector<std::string>& shown) {
+    const QSignalBlocker quiet(view); // the game set it: no handler for what it set itself
+    bool rowsChanged = static_cast<int>(shown.size()) != list.count();
+    for (int r = 0; !rowsChanged && r < list.count(); ++r)
+        rowsChanged =
+            shown[static_cast<std::size_t>(r)] != list.rows[static_cast<std::size_t>(r)].text;
+    if (rowsChanged) {
+        view->clear();
+        shown.clear();
+        for (const ListRow& row : list.rows) {
+            view->addItem(fromGameText(row.text));
+            shown.push_back(row.text);
+        }
+    }
+    if (view->isEnabled() != list.enabled) view->setEnabled(list.enabled);
+
+    const int want = list.hasSelection() ? list.selected : -1;
+    if (!rowsChanged && selectedRow(view) == want && view->currentRow() == want) return;
+    if (want < 0) {
+        // Also keeps Qt from making the first row current when the list gets the focus.
+        view->setCurrentIndex(QModelIndex());
+        view->clearSelection();
+        return;
+    }
+    view->setCurrentRow(want);
+    view->scrollToItem(view->item(want));
+    QAccessibleEvent selection(view,
+                               view->hasFocus() ? QAccessible::Focus : QAccessible::Selection);
+    selection.setChild(want);
+    tellScreenReader(selection);
+}
+
+void MainWindow::renderMenus() {
+    const WindowModel& m = ::window();
+    for (const MenuItemInfo& info : ::menuBar()) {
+        QAction* action = actions_[static_cast<std::size_t>(info.item)];
+        const MenuState& state = m.menu(info.item);
+        if (action->isVisible() != state.visible) action->setVisible(state.visible);
+        // An item whose menu is disabled is dead too, its shortcut included.
+        const bool usable = m.usable(info.item);
+        if (action->isEnabled() != usable) action->setEnabled(usable);
+        if (action->isCheckable() && action->isChecked() != state.checked)
+            action->setChecked(state.checked);
+    }
+}
+
+void MainWindow::renderFocus() {
+    const WindowModel& m = ::window();
+    const bool textOn = textBox_->isEnabled(), choicesOn = choiceList_->isEnabled(),
+               actionsOn = actionList_->isEnabled();
+    QWidget* target = nullptr;
+    bool becameEnabled = false;
+    switch (m.focus) {
+    case Control::TextBox:
+        target = textBox_;
+        becameEnabled = textOn && !textWasEnabled_;
+        break;
+    case Control::ChoiceList:
+        target = choiceList_;
+        becameEnabled = choicesOn && !choicesWereEnabled_;
+        break;
+    case Control::ActionList:
+        target = actionList_;
+        becameEnabled = actionsOn && !actionsWereEnabled_;
+        break;
+    case Control::None:
+        break;
+    }
+    textWasEnabled_ = textOn;
+    choicesWereEnabled_ = choicesOn;
+    actionsWereEnabled_ = actionsOn;
+    // The game's focus takes effect when it names another control, and again when the
+    // control it names comes back from being locked.
+    if (m.focus != shownFocus_ || becameEnabled) focusPending_ = true;
+    shownFocus_ = m.focus;
+    if (focusPending_ && target && target->isEnabled()) {
+        target->setFocus(Qt::OtherFocusReason);
+        focusPending_ = false;
+    }
+}
+
+void MainWindow::tellScreenReader(QAccessibleEvent& event) {
+    QAccessible::updateAccessibility(&event);
+    emit toldScreenReader(event.object(), event.type(), event.child());
+}
+
+void MainWindow::modalOpening() {
+    render();
+    ++modalDepth_;
+}
+
+void MainWindow::modalClosed() {
+    if (modalDepth_ > 0) --modalDepth_;
+    if (modalDepth_ == 0 && tickHeld_) {
+        tickHeld_ = false;
+        // Delivered from the event loop, once the handler that opened the box is done.
+        QTimer::singleShot(0, this, &MainWindow::deliverHeldTick);
+    }
+}
+
+void MainWindow::timerTicked() {
+    if (modalDepth_ > 0 || handlerDepth_ > 0) {
+        tickHeld_ = true;
+        return;
+    }
+    dispatch(events::busyTimer);
+}
+
+void MainWindow::deliverHeldTick() {
+    if (modalDepth_ > 0) { // another box opened in the meantime
+        tickHeld_ = true;
+        return;
+    }
+    dispatch(events::busyTimer);
+}
+
+void MainWindow::menuChosen(MenuItem item) {
+    // The game refuses an item it has locked; drawing afterwards shows it locked again.
+    dispatch([item] { events::menu(item); });
+}
+
+void MainWindow::choiceSelectionChanged() {
+    const int row = selectedRow(choiceList_);
+    if (row < 0) { // the player cannot take the selection away: show the game's again
+        render();
+        return;
+    }
+    if (row == ::window().choiceList.selected) return;
+    dispatch([row] { events::choiceListSelect(row); });
+}
+
+void MainWindow::actionSelectionChanged() {
+    const int row = selectedRow(actionList_);
+    if (row < 0) { // the player cannot take the selection away: show the game's again
+        render();
+        return;
+    }
+    if (row == ::window().actionList.selected) return;
+    dispatch([row] { events::actionListSelect(row); });
+}
+
+// The choice list moves its selection as a list box does, but on the model, so that
+// the game sees the player's row at once and its row handler runs for it.
+void MainWindow::navigateChoiceList(int key) {
+    const ListBoxModel& list = ::window().choiceList;
+    const int count = list.count();
+    if (!list.enabled || count == 0) return;
+    const int current = list.hasSelection() ? list.selected : -1;
+    const int rowHeight = std::max(1, choiceList_->sizeHintForRow(0));
+    const int page = std::max(1, choiceList_->viewport()->height() / rowHeight - 1);
+    int row = current;
+    switch (key) {
+    case Key::Up:
+    case Key::Left:
+        row = current < 0 ? 0 : std::max(0, current - 1);
+        break;
+    case Key::Down:
+    case Key::Right:
+        row = current < 0 ? 0 : std::min(count - 1, current + 1);
+        break;
+    case Key::PageUp:
+        row = current < 0 ? 0 : std::max(0, current - page);
+        break;
+    case Key::PageDown:
+        row = current < 0 ? 0 : std::min(count - 1, current + page);
+        break;
+    case Key::Home:
+        row = 0;
+        break;
+    case Key::End:
+        row = count - 1;
+        break;
+    default:
+        return;
+    }
+    if (row != current) dispatch([row] { events::choiceListSelect(row); });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != textBox_ && watched != choiceList_ && watched != actionList_)
+        return QMainWindow::eventFilter(watched, event);
+
+    if (event->type() != QEvent::KeyPress) return false;
+
+    auto* press = static_cast<QKeyEvent*>(event);
+    const int key = gameKey(press->key());
+    if (key == 0) return false;
+    const int modifiers = modifierBits(press->modifiers());
+    if (watched == textBox_) {
+        dispatch([=] { events::textBoxKey(key, modifiers); });
+        // The caret keys still move through the text after the game has seen them.
+        return !isNavigationKey(key) || closing_;
+    }
+    if (watched == choiceList_) {
+        dispatch([=] { events::choiceListKey(key, modifiers); });
+        if (isNavigationKey(key) && !closing_) navigateChoiceList(key);
+        return true;
+    }
+    dispatch([=] { events::actionListKey(key, modifiers); });
+    return true;
+}
+
+void MainWindow::closeByGame() {
+    if (closing_) return;
+    goingAway();
+    close();
+}
+
+void MainWindow::goingAway() {
+    closing_ = true;
+    busyTimer_->stop();
+    events::windowDestroying();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    // Not in the middle of a handler: it ends first, and then the player may ask again.
+    if (handlerDepth_ > 0 || modalDepth_ > 0) {
+        event->ignore();
+        return;
+    }
+    bool mayClose = false;
+    ++handlerDepth_;
+    mayClose = events::windowCanClose();
+    --handlerDepth_;
+    if (!mayClose && !::window().closeRequested) {
+        render();
+        event->ignore();
+        return;
+    }
+    goingAway();
+    event->accept();
+}

@@ -1,0 +1,97 @@
+// The game's one window. It draws the window model after every event and before every
+// modal box, and passes the player's keys, row choices, menu items, timer ticks and
+// the close button to the game's doors (shell/events.h).
+#pragma once
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/window_model.h"
+
+class QAccessibleEvent;
+class QAction;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QTimer;
+class Platform;
+class QtPlatform;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // Takes the platform in use (a QtPlatform of its own when none is set), puts itself
+    // in front of its modal boxes, and runs the game's created event before it returns.
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Draws the window model now.
+    void render();
+
+    // Every modal box is bracketed by these: the model is drawn before the box opens,
+    // and busy-timer ticks wait until the last box has closed.
+    void modalOpening();
+    void modalClosed();
+
+    QPlainTextEdit* textBox() const { return textBox_; }
+    QListWidget* choiceList() const { return choiceList_; }
+    QListWidget* actionList() const { return actionList_; }
+    QTimer* busyTimer() const { return busyTimer_; }
+    QAction* menuAction(MenuItem item) const { return actions_[static_cast<std::size_t>(item)]; }
+
+  signals:
+    // Every change the window reports to assistive technology itself (the text box's
+    // new text, a list's new row), as the QAccessible event type and child index.
+    void toldScreenReader(QObject* control, int event, int child);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    template <class Handler> void dispatch(Handler&& handler);
+    void buildMenus();
+    void renderText();
+    void renderList(QListWidget* view, const ListBoxModel& list, std::vector<std::string>& shown);
+    void renderMenus();
+    void renderFocus();
+    void menuChosen(MenuItem item);
+    void choiceSelectionChanged();
+    void actionSelectionChanged();
+    void timerTicked();
+    void deliverHeldTick();
+    void navigateChoiceList(int key);
+    void closeByGame();
+    void tellScreenReader(QAccessibleEvent& event);
+    void goingAway();
+
+    QPlainTextEdit* textBox_;
+    QListWidget* choiceList_;
+    QListWidget* actionList_;
+    QTimer* busyTimer_;
+    std::array<QMenu*, menuItemCount> menus_{};
+    std::array<QAction*, menuItemCount> actions_{};
+
+    // What is on screen, to change only what the game changed.
+    std::string shownText_;
+    std::vector<std::string> shownChoices_;
+    std::vector<std::string> shownActions_;
+    int shownPeriod_ = 0;
+    Control shownFocus_ = Control::None;
+    bool focusPending_ = false;
+    bool textWasEnabled_ = true;
+    bool choicesWereEnabled_ = true;
+    bool actionsWereEnabled_ = true;
+
+    int handlerDepth_ = 0;
+    int modalDepth_ = 0;
+    bool tickHeld_ = false;
+    bool closing_ = false;
+
+    std::unique_ptr<QtPlatform> ownPlatform_;
+    std::unique_ptr<Platform> guard_;
+    Platform* outerPlatform_ = nullptr;
+};

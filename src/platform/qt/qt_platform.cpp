@@ -1,0 +1,159 @@
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/audio/sdl_audio.h"
+#include "platform/keyfile/key_file.h"
+#include "shell/main_window.h"
+
+QString fromGameText(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+QtPlatform::QtPlatform(SdlAudio* audio) : audio_(audio) {}
+
+QWidget* QtPlatform::dialogParent() const {
+    if (parent_) return parent_;
+    return QApplication::activeWindow();
+}
+
+Answer QtPlatform::messageBox(const std::string& text, const std::string& title, Buttons buttons) {
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setText(fromGameText(text));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(QMessageBox::NoIcon);
+    QPushButton* yes = nullptr;
+    QPushButton* ok = nullptr;
+    switch (buttons) {
+    case Buttons::Ok:
+        ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+        box.setEscapeButton(ok);
+        break;
+    case Buttons::OkCancel: {
+        ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+        box.setEscapeButton(cancel);
+        break;
+    }
+    case Buttons::YesNo: {
+        yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
+        box.setEscapeButton(no);
+        break;
+    }
+    }
+    box.setDefaultButton(yes ? yes : ok);
+    box.exec();
+    const auto* clicked = box.clickedButton();
+    switch (buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::OkCancel:
+        return clicked == ok ? Answer::Ok : Answer::Cancel;
+    case Buttons::YesNo:
+        return clicked == yes ? Answer::Yes : Answer::No;
+    }
+    return Answer::Cancel;
+}
+
+std::optional<std::string> QtPlatform::inputBox(const std::string& prompt, const std::string& title,
+                                                const std::string& initial) {
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(QString::fromStdString(title));
+    dialog.setLabelText(fromGameText(prompt));
+    dialog.setTextValue(QString::fromStdString(initial));
+    dialog.setOkButtonText(QStringLiteral("确定"));
+    dialog.setCancelButtonText(QStringLiteral("取消"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
+std::optional<std::string> QtPlatform::fileDialog(const FileFilter& filter, bool save) {
+    QFileDialog dialog(dialogParent());
+    // Qt's own dialog, so that every word in it is Chinese whatever the desktop is.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setWindowTitle(save ? QStringLiteral("保存") : QStringLiteral("打开"));
+    dialog.setDirectory(QDir::currentPath());
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QString name = QString::fromStdString(filter.description);
+    const QString pattern = QString::fromStdString(filter.pattern);
+    if (!pattern.isEmpty() && !name.contains(pattern)) name += QStringLiteral(" (%1)").arg(pattern);
+    if (!name.isEmpty()) dialog.setNameFilter(name);
+    if (!filter.defaultExtension.empty())
+        dialog.setDefaultSuffix(QString::fromStdString(filter.defaultExtension));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("查找范围："));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名："));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("文件类型："));
+    dialog.setLabelText(QFileDialog::Accept,
+                        save ? QStringLiteral("保存") : QStringLiteral("打开"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString();
+}
+
+std::optional<std::string> QtPlatform::openFileDialog(const FileFilter& filter) {
+    return fileDialog(filter, false);
+}
+
+std::optional<std::string> QtPlatform::saveFileDialog(const FileFilter& filter) {
+    return fileDialog(filter, true);
+}
+
+void QtPlatform::openWithViewer(const std::string& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+void QtPlatform::playEffect(const std::string& path) {
+    if (audio_) audio_->playEffect(path);
+}
+
+void QtPlatform::playMusicLoop(const std::string& path) {
+    if (audio_) audio_->playMusicLoop(path);
+}
+
+void QtPlatform::stopMusic() {
+    if (audio_) audio_->stopMusic();
+}
+
+Platform::ReadResult QtPlatform::readProtectedFile(const std::string& path,
+                                                   const std::string& password) {
+    return keyfile::readProtectedFile(path, password);
+}
+
+std::string QtPlatform::writeProtectedFile(const std::string& path, const std::string& password,
+                                           const std::string& text) {
+    return keyfile::writeProtectedFile(path, password, text);
+}
+
+std::string QtPlatform::programFolder() {
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+void QtPlatform::fatalExit(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fflush(stderr);
+    if (qApp && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QMessageBox box(QMessageBox::Critical, QString::fromUtf8(gameTitleText),
+                        fromGameText(message), QMessageBox::NoButton, dialogParent());
+        box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+        box.exec();
+    }
+    if (audio_) audio_->close();
+    // Straight out: the window and the game are in no state to be taken down in order.
+    std::_Exit(1);
+}
