@@ -3,6 +3,7 @@
 // catalogue spells them. No test here holds the prose itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "shell/text.h"
@@ -50,8 +51,11 @@ void checkForm(const std::string& where, const std::string& text) {
     EXPECT_NE(text.rfind("\r\n", 0), 0u) << where << " starts with a line break";
     EXPECT_EQ(text.find("\r\n\r\n"), std::string::npos) << where << " holds an empty line";
     // Every line break is CR LF.
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n') EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << where << " has a bare LF";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << where << " has a bare LF";
+        }
+    }
 }
 
 class StoryTextTest : public StoryTablesTest {};
