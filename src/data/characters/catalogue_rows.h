@@ -1,9 +1,11 @@
 // How the row groups of the character catalogue become catalogue rows.
 //
-// A group keeps its rows as small tables. Each table has its own row struct whose
-// members are named after the CharacterRecord fields of its columns, plus `row`, the
-// character number. writeColumns() writes exactly the columns that a struct has into
-// the catalogue row that `row` names, so one writer serves every group's tables.
+// A group keeps its rows as small tables. Each table has a row struct whose members are
+// named after the CharacterRecord fields of its columns, plus `row`, the character
+// number. Column sets that several groups use have their struct below; a table with
+// columns of its own keeps a struct in its group's file. writeColumns() writes exactly
+// the columns that a struct has into the catalogue row that `row` names, so one writer
+// serves every group's tables.
 //
 // How a column is written:
 //   - a number or a text is written as it stands (0 and "" are the blank values anyway);
@@ -18,13 +20,100 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/records/character.h"
 #include "shell/containers.h"
+#include "shell/records/character.h"
 
 namespace catalogue_rows {
 
 using Numbers = List<std::int32_t>;
 using Texts = List<std::string>;
+
+// The row structs that more than one group's tables share. A table's rows are aggregate
+// initialisers, so the member order is the column order of every table that uses them.
+
+// Every name column and the voice.
+struct AllNamesRow {
+    std::int32_t row;
+    const char* name;
+    const char* battleName;
+    const char* alias;
+    const char* nickname;
+    const char* voice;
+};
+
+// A name and a voice only.
+struct NameAndVoiceRow {
+    std::int32_t row;
+    const char* name;
+    const char* voice;
+};
+
+// The aptitudes with the enemy level offset and the HP and MP percentages.
+struct EnemyAptitudesRow {
+    std::int32_t row;
+    std::int32_t element;
+    std::int32_t constitution;
+    std::int32_t spirit;
+    std::int32_t insight;
+    std::int32_t deftness;
+    std::int32_t moveRange;
+    std::int32_t enemyLevelOffset;
+    std::int32_t hpPercent;
+    std::int32_t mpPercent;
+};
+
+// The worn pieces and their levels, no spoils.
+struct WornEquipmentRow {
+    std::int32_t row;
+    std::int32_t weapon;
+    std::int32_t weaponLevel;
+    std::int32_t clothing;
+    std::int32_t clothingLevel;
+    std::int32_t ornament;
+};
+
+// The worn pieces and their levels, then all four spoils.
+struct EquipmentAndSpoilsRow {
+    std::int32_t row;
+    std::int32_t weapon;
+    std::int32_t weaponLevel;
+    std::int32_t clothing;
+    std::int32_t clothingLevel;
+    std::int32_t ornament;
+    std::int32_t dropWeapon;
+    std::int32_t dropClothing;
+    std::int32_t dropOrnament;
+    std::int32_t dropItem;
+};
+
+// Innate spells only.
+struct InnateSpellsRow {
+    std::int32_t row;
+    Numbers innateSpells;
+};
+
+// Innate spells, the demon-god forms, and the target and invincible stages.
+struct SpellsAndFormsRow {
+    std::int32_t row;
+    Numbers innateSpells;
+    Texts formNames;
+    const char* formVoice;
+    std::int32_t formFlies;
+    std::int32_t canTransform;
+    Numbers targetStages;
+    Numbers invincibleStages;
+};
+
+struct SideRow {
+    std::int32_t row;
+    std::int32_t side;
+};
+
+struct SpareWeaponRow {
+    std::int32_t row;
+    std::int32_t spareWeapon;
+    std::int32_t spareWeaponLevel;
+};
 
 CharacterRecord& catalogueRow(std::int32_t number);
 

@@ -5,16 +5,8 @@
 namespace catalogue_rows {
 namespace {
 
-struct NamesRow {
-    std::int32_t row;
-    const char* name;
-    const char* battleName;
-    const char* alias;
-    const char* nickname;
-    const char* voice;
-};
 // clang-format off
-const NamesRow kNames[] = {
+const AllNamesRow kNames[] = {
     {21, "金童",     "金角",       "金角",   "",       "kls"  },
     {22, "银童",     "银角",       "银角",   "",       "yl"   },
     {23, "红孩儿",   "圣缨大王",   "",       "小鬼",   "lm"   },
@@ -88,18 +80,8 @@ const EquipmentRow kEquipment[] = {
 };
 // clang-format on
 
-struct SpellsRow {
-    std::int32_t row;
-    Numbers innateSpells;
-    Texts formNames;
-    const char* formVoice;
-    std::int32_t formFlies;
-    std::int32_t canTransform;
-    Numbers targetStages;
-    Numbers invincibleStages;
-};
 // clang-format off
-const SpellsRow kSpellsAndForms[] = {
+const SpellsAndFormsRow kSpellsAndForms[] = {
     {21, {213, 120, 121},      {"金角妖", "金角大王", "金角巨魔"},   "giant1", 0, 1, {9},  {}   },
     {22, {214, 120, 122},      {"银角妖", "银角大王", "银角巨魔"},   "giant1", 0, 1, {9},  {}   },
     {23, {216, 130, 131},      {"鬼火灵", "圣缨真君", "火云真神"},   "giant4", 0, 0, {13}, {}   },
@@ -116,11 +98,6 @@ const SpellsRow kSpellsAndForms[] = {
 };
 // clang-format on
 
-struct SpareWeaponRow {
-    std::int32_t row;
-    std::int32_t spareWeapon;
-    std::int32_t spareWeaponLevel;
-};
 const SpareWeaponRow kSpareWeapons[] = {
     {33, 81, 2}, // 后羿之弓 beside the worn 捣药杵
 };

@@ -136,16 +136,8 @@ const AptitudesRow kAptitudes[] = {
 };
 // clang-format on
 
-struct EquipmentRow {
-    std::int32_t row;
-    std::int32_t weapon;
-    std::int32_t weaponLevel;
-    std::int32_t clothing;
-    std::int32_t clothingLevel;
-    std::int32_t ornament;
-};
 // clang-format off
-const EquipmentRow kEquipment[] = {
+const WornEquipmentRow kEquipment[] = {
     { 51, 91, 0,  0, 0, 0 }, // 利齿
     { 52, 91, 0,  0, 0, 0 }, // 利齿
     { 53, 91, 0,  0, 0, 0 }, // 利齿
@@ -199,12 +191,8 @@ const EquipmentRow kEquipment[] = {
 };
 // clang-format on
 
-struct SpellsRow {
-    std::int32_t row;
-    Numbers innateSpells;
-};
 // clang-format off
-const SpellsRow kSpellsAndForms[] = {
+const InnateSpellsRow kSpellsAndForms[] = {
     {84, {215} },
     {85, {215} },
     {92, {215} },

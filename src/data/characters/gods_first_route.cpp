@@ -5,16 +5,8 @@
 namespace catalogue_rows {
 namespace {
 
-struct NamesRow {
-    std::int32_t row;
-    const char* name;
-    const char* battleName;
-    const char* alias;
-    const char* nickname;
-    const char* voice;
-};
 // clang-format off
-const NamesRow kNames[] = {
+const AllNamesRow kNames[] = {
     { 6, "镇元子",   "",           "",       "糟老头", "qw"   },
     { 7, "惠岸",     "惠岸行者",   "木吒",   "",       "ad"   },
     { 8, "摩昂",     "摩昂三太子", "",       "",       "lbt"  },
@@ -95,18 +87,8 @@ const EquipmentRow kEquipment[] = {
 };
 // clang-format on
 
-struct SpellsRow {
-    std::int32_t row;
-    Numbers innateSpells;
-    Texts formNames;
-    const char* formVoice;
-    std::int32_t formFlies;
-    std::int32_t canTransform;
-    Numbers targetStages;
-    Numbers invincibleStages;
-};
 // clang-format off
-const SpellsRow kSpellsAndForms[] = {
+const SpellsAndFormsRow kSpellsAndForms[] = {
     { 6, {212, 117, 118},                {"千年树怪", "镇元大仙", "万寿天神"},     "giant4", 0, 1, {8},      {}   },
     { 7, {51, 54, 136, 118},             {"巨木叉", "木灵金刚", "木灵罗汉"},       "giant1", 0, 1, {},       {}   },
     { 8, {217, 125, 127},                {"黑蛟龙", "西海真龙", "寒冰天龙"},       "giant3", 1, 1, {},       {}   },
@@ -126,17 +108,8 @@ const SpellsRow kSpellsAndForms[] = {
 // clang-format on
 
 // A side is a preset only: a unit made from any row takes the side of the list it goes to.
-struct SideRow {
-    std::int32_t row;
-    std::int32_t side;
-};
 const SideRow kSides[] = {{11, 1}};
 
-struct SpareWeaponRow {
-    std::int32_t row;
-    std::int32_t spareWeapon;
-    std::int32_t spareWeaponLevel;
-};
 const SpareWeaponRow kSpareWeapons[] = {
     {15, 43, 2}, // 神辟弓 beside the worn 三尖两刃戟
 };

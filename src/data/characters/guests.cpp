@@ -59,16 +59,8 @@ const AptitudesRow kAptitudes[] = {
 };
 // clang-format on
 
-struct EquipmentRow {
-    std::int32_t row;
-    std::int32_t weapon;
-    std::int32_t weaponLevel;
-    std::int32_t clothing;
-    std::int32_t clothingLevel;
-    std::int32_t ornament;
-};
 // clang-format off
-const EquipmentRow kEquipment[] = {
+const WornEquipmentRow kEquipment[] = {
     {36, 41, 0,  2, 0,  0 }, // 铁胎弓, 皮袍
     {37, 42, 0, 12, 0,  0 }, // 射雕弓, 铁甲
     {38,  3, 2, 12, 2,  0 }, // 黄铜禅杖, 铁甲
@@ -87,11 +79,7 @@ const EquipmentRow kEquipment[] = {
 // clang-format on
 
 // Only 毗蓝婆 brings a spell of her own: 净瓶甘露, cast on allies.
-struct SpellsRow {
-    std::int32_t row;
-    Numbers innateSpells;
-};
-const SpellsRow kSpells[] = {{49, {52}}};
+const InnateSpellsRow kSpells[] = {{49, {52}}};
 
 } // namespace
 

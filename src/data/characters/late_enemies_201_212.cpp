@@ -4,13 +4,8 @@
 namespace catalogue_rows {
 namespace {
 
-struct NamesRow {
-    std::int32_t row;
-    const char* name;
-    const char* voice;
-};
 // clang-format off
-const NamesRow kNames[] = {
+const NameAndVoiceRow kNames[] = {
     {201, "赢妖",     "angel" },
     {202, "至胜",     "cgh"   },
     {203, "泼法",     "lqs"   },
@@ -26,20 +21,8 @@ const NamesRow kNames[] = {
 };
 // clang-format on
 
-struct AptitudesRow {
-    std::int32_t row;
-    std::int32_t element;
-    std::int32_t constitution;
-    std::int32_t spirit;
-    std::int32_t insight;
-    std::int32_t deftness;
-    std::int32_t moveRange;
-    std::int32_t enemyLevelOffset;
-    std::int32_t hpPercent;
-    std::int32_t mpPercent;
-};
 // clang-format off
-const AptitudesRow kAptitudes[] = {
+const EnemyAptitudesRow kAptitudes[] = {
     {201, 4, 88, 85, 83, 92, 5, 4, 150, 150 },
     {202, 3, 96, 84, 74, 85, 3, 4, 140, 120 },
     {203, 5, 84, 87, 91, 86, 4, 4, 130, 130 },

@@ -85,20 +85,8 @@ const AptitudesRow kAptitudes[] = {
 };
 // clang-format on
 
-struct EquipmentRow {
-    std::int32_t row;
-    std::int32_t weapon;
-    std::int32_t weaponLevel;
-    std::int32_t clothing;
-    std::int32_t clothingLevel;
-    std::int32_t ornament;
-    std::int32_t dropWeapon;
-    std::int32_t dropClothing;
-    std::int32_t dropOrnament;
-    std::int32_t dropItem;
-};
 // clang-format off
-const EquipmentRow kEquipment[] = {
+const EquipmentAndSpoilsRow kEquipment[] = {
     {213, 25, 4, 15, 4, 16,  0,  0, 16,  0 }, // 降妖棒, 金环锁子甲, 神行靴, drop 神行靴
     {214,  5, 4,  5, 4, 20,  0,  0, 20,  0 }, // 金刚杖, 金蝉丝袍, 檀木佛珠, drop 檀木佛珠
     {215, 78, 4,  5, 4,  8,  0,  5,  0,  0 }, // 火尖枪, 金蝉丝袍, 红宝石, drop 金蝉丝袍
@@ -127,18 +115,8 @@ const EquipmentRow kEquipment[] = {
 };
 // clang-format on
 
-struct SpellsRow {
-    std::int32_t row;
-    Numbers innateSpells;
-    Texts formNames;
-    const char* formVoice;
-    std::int32_t formFlies;
-    std::int32_t canTransform;
-    Numbers targetStages;
-    Numbers invincibleStages;
-};
 // clang-format off
-const SpellsRow kSpellsAndForms[] = {
+const SpellsAndFormsRow kSpellsAndForms[] = {
     {213, {154, 155, 225},                     {"大白牛", "平天大圣", "擎天大力神"},       "giant2", 0, 1, {},   {}       },
     {214, {212, 117, 118},                     {"千年树怪", "镇元大仙", "万寿天神"},       "giant4", 0, 1, {},   {}       },
     {215, {157, 158, 213, 215, 226, 227},      {"莲花真身", "八臂哪吒", "三坛海惠大神"},   "giant1", 0, 1, {},   {}       },

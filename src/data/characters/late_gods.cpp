@@ -5,16 +5,8 @@
 namespace catalogue_rows {
 namespace {
 
-struct NamesRow {
-    std::int32_t row;
-    const char* name;
-    const char* battleName;
-    const char* alias;
-    const char* nickname;
-    const char* voice;
-};
 // clang-format off
-const NamesRow kNames[] = {
+const AllNamesRow kNames[] = {
     {241, "火德真君", "",         "",       "",       "foxy" },
     {242, "水德真君", "",         "",       "",       "zw"   },
     {243, "奎木狼",   "",         "",       "",       "dz"   },
@@ -65,20 +57,8 @@ const AptitudesRow kAptitudes[] = {
 };
 // clang-format on
 
-struct EquipmentRow {
-    std::int32_t row;
-    std::int32_t weapon;
-    std::int32_t weaponLevel;
-    std::int32_t clothing;
-    std::int32_t clothingLevel;
-    std::int32_t ornament;
-    std::int32_t dropWeapon;
-    std::int32_t dropClothing;
-    std::int32_t dropOrnament;
-    std::int32_t dropItem;
-};
 // clang-format off
-const EquipmentRow kEquipment[] = {
+const EquipmentAndSpoilsRow kEquipment[] = {
     {241, 34, 4, 14, 5,  8,  0,  0,  0,  0 }, // 霸王枪, 亮银甲, 红宝石
     {242, 64, 4, 14, 5,  8,  0,  0,  0,  0 }, // 黄金戟, 亮银甲, 红宝石
     {243, 14, 5, 24, 5,  8,  0,  0,  0,  0 }, // 紫雷刀, 大红袈裟, 红宝石

@@ -4,16 +4,8 @@
 namespace catalogue_rows {
 namespace {
 
-struct NamesRow {
-    std::int32_t row;
-    const char* name;
-    const char* battleName;
-    const char* alias;
-    const char* nickname;
-    const char* voice;
-};
 // clang-format off
-const NamesRow kNames[] = {
+const AllNamesRow kNames[] = {
     {1, "唐三藏", "唐长老", "唐僧",   "白胖和尚", "ej"  },
     {2, "孙悟空", "孙大圣", "孙猴儿", "雷公嘴",   "zqz" },
     {3, "猪八戒", "猪怪",   "呆子",   "蠢猪",     "klk" },

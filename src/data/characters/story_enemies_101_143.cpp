@@ -120,20 +120,8 @@ const AptitudesRow kAptitudes[] = {
 };
 // clang-format on
 
-struct EquipmentRow {
-    std::int32_t row;
-    std::int32_t weapon;
-    std::int32_t weaponLevel;
-    std::int32_t clothing;
-    std::int32_t clothingLevel;
-    std::int32_t ornament;
-    std::int32_t dropWeapon;
-    std::int32_t dropClothing;
-    std::int32_t dropOrnament;
-    std::int32_t dropItem;
-};
 // clang-format off
-const EquipmentRow kEquipment[] = {
+const EquipmentAndSpoilsRow kEquipment[] = {
     {101, 32, 0, 22, 0,  0,  0,  0,  0,  0 }, // 浑铁枪, 褐羽袈裟
     {102, 42, 0,  2, 0,  0,  0,  0,  0,  0 }, // 射雕弓, 皮袍
     {103,  2, 0,  2, 0,  0,  0,  0,  0,  8 }, // 钢杖, 皮袍, drop 续法丹
@@ -180,18 +168,8 @@ const EquipmentRow kEquipment[] = {
 };
 // clang-format on
 
-struct SpellsRow {
-    std::int32_t row;
-    Numbers innateSpells;
-    Texts formNames;
-    const char* formVoice;
-    std::int32_t formFlies;
-    std::int32_t canTransform;
-    Numbers targetStages;
-    Numbers invincibleStages;
-};
 // clang-format off
-const SpellsRow kSpellsAndForms[] = {
+const SpellsAndFormsRow kSpellsAndForms[] = {
     {101, {},                   {},                                   "",       0, 0, {4},  {}   },
     {107, {},                   {},                                   "",       0, 0, {7},  {}   },
     {113, {215},                {},                                   "",       0, 0, {},   {}   },
@@ -213,10 +191,6 @@ const SpellsRow kSpellsAndForms[] = {
 // clang-format on
 
 // A side is a preset only: a unit made from any row takes the side of the list it goes to.
-struct SideRow {
-    std::int32_t row;
-    std::int32_t side;
-};
 const SideRow kSides[] = {{103, 2}};
 
 } // namespace

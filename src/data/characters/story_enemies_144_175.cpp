@@ -4,13 +4,8 @@
 namespace catalogue_rows {
 namespace {
 
-struct NamesRow {
-    std::int32_t row;
-    const char* name;
-    const char* voice;
-};
 // clang-format off
-const NamesRow kNames[] = {
+const NameAndVoiceRow kNames[] = {
     {144, "白毛兔精",   "qh"     },
     {145, "红毛兔精",   "mz"     },
     {146, "黄毛兔精",   "mary"   },
@@ -46,20 +41,8 @@ const NamesRow kNames[] = {
 };
 // clang-format on
 
-struct AptitudesRow {
-    std::int32_t row;
-    std::int32_t element;
-    std::int32_t constitution;
-    std::int32_t spirit;
-    std::int32_t insight;
-    std::int32_t deftness;
-    std::int32_t moveRange;
-    std::int32_t enemyLevelOffset;
-    std::int32_t hpPercent;
-    std::int32_t mpPercent;
-};
 // clang-format off
-const AptitudesRow kAptitudes[] = {
+const EnemyAptitudesRow kAptitudes[] = {
     {144, 1, 72, 85, 86, 87, 4, 0,   0,   0 },
     {145, 2, 78, 82, 86, 91, 4, 0,   0,   0 },
     {146, 4, 73, 81, 83, 93, 4, 0,   0,   0 },
@@ -145,18 +128,8 @@ const EquipmentRow kEquipment[] = {
 };
 // clang-format on
 
-struct SpellsRow {
-    std::int32_t row;
-    Numbers innateSpells;
-    Texts formNames;
-    const char* formVoice;
-    std::int32_t formFlies;
-    std::int32_t canTransform;
-    Numbers targetStages;
-    Numbers invincibleStages;
-};
 // clang-format off
-const SpellsRow kSpellsAndForms[] = {
+const SpellsAndFormsRow kSpellsAndForms[] = {
     {144, {},                             {},                                   "",       0, 0, {},   {}   },
     {145, {},                             {},                                   "",       0, 0, {},   {}   },
     {146, {},                             {},                                   "",       0, 0, {},   {}   },

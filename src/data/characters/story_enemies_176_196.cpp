@@ -5,13 +5,8 @@
 namespace catalogue_rows {
 namespace {
 
-struct NamesRow {
-    std::int32_t row;
-    const char* name;
-    const char* voice;
-};
 // clang-format off
-const NamesRow kNames[] = {
+const NameAndVoiceRow kNames[] = {
     {176, "阎罗王",     "mkxm"   },
     {177, "黑无常",     "sqle"   },
     {178, "白无常",     "bl"     },
@@ -36,20 +31,8 @@ const NamesRow kNames[] = {
 };
 // clang-format on
 
-struct AptitudesRow {
-    std::int32_t row;
-    std::int32_t element;
-    std::int32_t constitution;
-    std::int32_t spirit;
-    std::int32_t insight;
-    std::int32_t deftness;
-    std::int32_t moveRange;
-    std::int32_t enemyLevelOffset;
-    std::int32_t hpPercent;
-    std::int32_t mpPercent;
-};
 // clang-format off
-const AptitudesRow kAptitudes[] = {
+const EnemyAptitudesRow kAptitudes[] = {
     {176, 3, 90, 97, 84, 81, 4, 5, 150, 150 },
     {177, 5, 84, 88, 86, 85, 4, 2,   0,   0 },
     {178, 4, 81, 87, 80, 88, 4, 2,   0,   0 },
@@ -74,20 +57,8 @@ const AptitudesRow kAptitudes[] = {
 };
 // clang-format on
 
-struct EquipmentRow {
-    std::int32_t row;
-    std::int32_t weapon;
-    std::int32_t weaponLevel;
-    std::int32_t clothing;
-    std::int32_t clothingLevel;
-    std::int32_t ornament;
-    std::int32_t dropWeapon;
-    std::int32_t dropClothing;
-    std::int32_t dropOrnament;
-    std::int32_t dropItem;
-};
 // clang-format off
-const EquipmentRow kEquipment[] = {
+const EquipmentAndSpoilsRow kEquipment[] = {
     {176, 24, 4,  4, 4, 14,  0,  0,  0,  0 }, // 狼牙棍, 褐氅, 黄水晶
     {177, 43, 3,  3, 3,  0,  0,  0,  0, 22 }, // 神辟弓, 锦衣披风, drop 充法丹
     {178, 33, 3,  3, 3,  0,  0,  0,  0, 22 }, // 点钢枪, 锦衣披风, drop 充法丹

@@ -12,10 +12,10 @@
 
 #include "data/campaign/campaign_tables.h"
 #include "data/characters/character_table.h"
-#include "data/rules/rule_tables.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
 #include "support/game_fixture.h"
+#include "support/rule_table_builders.h"
 #include "support/scripted_platform.h"
 
 namespace {
@@ -248,15 +248,7 @@ TEST_F(StageTableTest, UnitsNameRowsOfTheCatalogueLayout) {
 }
 
 TEST_F(StageTableTest, UnitsAreCatalogueCharactersAndTheTargetsAreOnTheField) {
-    buildElementTable();
-    buildTerrainTable();
-    buildSpellTable();
-    buildItemTable();
-    buildWeaponTables();
-    buildClothingTables();
-    buildOrnamentTable();
-    buildTrapTable();
-    buildDeityTable();
+    buildRuleTables();
     buildCharacterTable();
     build();
     for (std::int32_t n : filledRows()) {

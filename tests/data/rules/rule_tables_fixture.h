@@ -8,24 +8,13 @@
 
 #include "data/rules/rule_tables.h"
 #include "support/game_fixture.h"
-
-inline void buildRuleTables() {
-    rollGameVariants();
-    buildElementTable();
-    buildTerrainTable();
-    buildSpellTable();
-    buildItemTable();
-    buildWeaponTables();
-    buildClothingTables();
-    buildOrnamentTable();
-    buildTrapTable();
-    buildDeityTable();
-}
+#include "support/rule_table_builders.h"
 
 class RuleTablesTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
+        rollGameVariants();
         buildRuleTables();
     }
 };
