@@ -18,7 +18,13 @@ void onSaveMenu() { notYet(); }
 void onSaveAsMenu() { notYet(); }
 
 // Battle flow.
-void prepareBattle(std::int32_t, std::int32_t) { notYet(); }
+// Until battles can be fought, the battle page stays as it was (not fought, no chapter
+// counted), so the player may press Space on it again without the story breaking.
+void prepareBattle(std::int32_t, std::int32_t) {
+    game.plotNodes[game.currentPlotIndex].done = 0;
+    game.chapter -= 1;
+    notYet();
+}
 bool commitMove() { return false; }
 void chooseCharacterToPlace(std::int32_t) {}
 void autoDeploy() {}

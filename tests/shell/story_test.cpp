@@ -272,14 +272,15 @@ TEST_F(StoryTest, ADeityJoinsWithItsMessage) {
     EXPECT_EQ(game.currentPlotIndex, 9 + 2); // page 9 is done: its done page is shown
 }
 
-TEST_F(StoryTest, ABattlePageStartsItsBattleOnce) {
+TEST_F(StoryTest, ABattlePageHandsItsStageToTheBattle) {
     game.plotNodes[9].done = 0;
     game.plotNodes[9].stage = 4;
     showPlotNode(9);
     space();
-    EXPECT_EQ(game.plotNodes[9].done, 1);
     EXPECT_EQ(game.currentStage, 4);
-    EXPECT_EQ(game.chapter, 1);
+    // Pressed again, the page still stands: nothing breaks.
+    space();
+    EXPECT_EQ(game.currentPlotIndex, 9);
 }
 
 TEST_F(StoryTest, ArrivingInTownShowsTheMenuOfItsServices) {
