@@ -2,6 +2,7 @@
 
 #include "battle/combat/combat.h"
 #include "battle/flow/battle_flow.h"
+#include "battle/units/units.h"
 #include "shell/codes.h"
 #include "shell/events.h"
 #include "shell/game_state.h"
@@ -123,8 +124,7 @@ void dispatchChoice() {
     case T::AreaSupportSpell:
         if (commitMove()) {
             // The centre is a warrior (1xx) or an ally (3xx).
-            const CharacterRecord& u =
-                a / 100 == 1 ? game.warriors[a - UnitCode::warrior] : game.allies[a - UnitCode::ally];
+            const CharacterRecord& u = *findUnit(a);
             castAreaSupportSpell(actingWarriorCode(), 1, u.positionX, u.positionY, b);
         }
         break;

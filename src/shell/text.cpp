@@ -100,8 +100,6 @@ std::string padRight(const std::string& text, int width) {
     return w >= width ? text : text + std::string(static_cast<std::size_t>(width - w), ' ');
 }
 
-std::string decimal(long long value) { return std::to_string(value); }
-
 std::optional<std::string> utf8ToGbk(const std::string& text) { return convert("GBK", "UTF-8", text); }
 
 std::optional<std::string> gbkToUtf8(const std::string& bytes) { return convert("UTF-8", "GBK", bytes); }

@@ -13,7 +13,6 @@ int displayWidth(const std::string& text);
 std::string padLeft(const std::string& text, int width);
 // Left-aligns text in a column of `width` display columns, as "%-4s" does.
 std::string padRight(const std::string& text, int width);
-std::string decimal(long long value);
 
 // The saved-game file's encoding. Nothing when the text cannot be converted.
 std::optional<std::string> utf8ToGbk(const std::string& text);
