@@ -18,10 +18,10 @@
 #include "platform/keyfile/key_file.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
-#include "shell/game_state.h"
-#include "shell/platform.h"
-#include "shell/step_queue.h"
-#include "shell/window_model.h"
+#include "shell/base/game_state.h"
+#include "shell/base/platform.h"
+#include "shell/base/step_queue.h"
+#include "shell/base/window_model.h"
 
 namespace {
 

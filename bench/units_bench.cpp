@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/units/units.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 
 #include "platform/qt/main_window.h"
 #include "platform/qt_app.h"
-#include "shell/events.h"
-#include "shell/game_state.h"
-#include "shell/sound.h"
+#include "shell/base/game_state.h"
+#include "shell/base/sound.h"
+#include "shell/window/events.h"
 #include "support/game_fixture.h"
 
 // Part of QtGui's testing support: runs a key through the window's shortcut map as a

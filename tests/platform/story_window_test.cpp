@@ -12,8 +12,8 @@
 
 #include "platform/qt/main_window.h"
 #include "platform/qt_app.h"
-#include "shell/codes.h"
-#include "shell/game_state.h"
+#include "shell/base/codes.h"
+#include "shell/base/game_state.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -83,8 +83,8 @@ class StoryWindowTest : public GameTest {
 };
 
 TEST_F(StoryWindowTest, ANewGamePlayedByKeys) {
-    fake.answers = {Answer::Ok};   // the route box: "zoz"
-    fake.inputs = {"5", "2"};      // 5 is refused, 2 taken
+    fake.answers = {Answer::Ok}; // the route box: "zoz"
+    fake.inputs = {"5", "2"};    // 5 is refused, 2 taken
     view->menuAction(MenuItem::NewGame)->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(game.route, Route::holyMonk);
@@ -102,7 +102,8 @@ TEST_F(StoryWindowTest, ANewGamePlayedByKeys) {
     EXPECT_EQ(shownText(), "老者拦路");
 
     press(view->textBox(), Qt::Key_Space); // the question
-    EXPECT_EQ(shownRows(), (std::vector<std::string>{"：\n前路何往？", "请选择:：", "向西", "向东"}));
+    EXPECT_EQ(shownRows(),
+              (std::vector<std::string>{"：\n前路何往？", "请选择:：", "向西", "向东"}));
     EXPECT_TRUE(view->choiceList()->hasFocus());
     press(view->choiceList(), Qt::Key_Down);
     press(view->choiceList(), Qt::Key_Down);
@@ -113,8 +114,9 @@ TEST_F(StoryWindowTest, ANewGamePlayedByKeys) {
 
     press(view->textBox(), Qt::Key_Escape); // skips 4 and 5: into the town
     EXPECT_EQ(fake.boxTexts().back(), "村里炊烟袅袅。");
-    EXPECT_EQ(shownRows(), (std::vector<std::string>{"刘母向唐僧一行人拱手道：‘欢迎圣僧来到刘家村，请随便走走吧。",
-                                                     "商店", "离开", "查看人物情况", "查看操作物品"}));
+    EXPECT_EQ(shownRows(), (std::vector<std::string>{
+                               "刘母向唐僧一行人拱手道：‘欢迎圣僧来到刘家村，请随便走走吧。",
+                               "商店", "离开", "查看人物情况", "查看操作物品"}));
     EXPECT_TRUE(view->choiceList()->hasFocus());
     EXPECT_EQ(view->choiceList()->currentRow(), 0);
     EXPECT_TRUE(view->menuAction(MenuItem::Save)->isEnabled());

@@ -1,7 +1,7 @@
 #include "support/game_fixture.h"
 
-#include "shell/random.h"
-#include "shell/step_queue.h"
+#include "shell/base/random.h"
+#include "shell/base/step_queue.h"
 
 void GameTest::SetUp() {
     setPlatform(&fake);

@@ -3,8 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "shell/game_state.h"
-#include "shell/window_model.h"
+#include "shell/base/game_state.h"
+#include "shell/base/window_model.h"
 #include "support/scripted_platform.h"
 
 class GameTest : public ::testing::Test {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "data/maps/stage_maps.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 
 MapFingerprint fingerprintOf(const stagemap::StageMap& map) {
     stagemap::buildMap(map);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/platform.h"
+#include "shell/base/platform.h"
 
 struct FatalErrorThrown : std::runtime_error {
     using std::runtime_error::runtime_error;

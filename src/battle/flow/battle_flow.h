@@ -24,6 +24,8 @@ void onChoiceListEnter();
 
 // Ends the acting unit's action and hands the turn on.
 void endAction();
+// A tick of the busy timer: the next queued sound, or the end of the action.
+void onBusyTimer();
 
 void onActionListKey(int key, int modifiers);
 

@@ -1,8 +1,8 @@
 #include "battle/units/announce.h"
 
-#include "shell/game_state.h"
-#include "shell/platform.h"
-#include "shell/window_model.h"
+#include "shell/base/game_state.h"
+#include "shell/base/platform.h"
+#include "shell/base/window_model.h"
 
 namespace units_detail {
 

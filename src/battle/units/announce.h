@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "shell/sound.h"
+#include "shell/base/sound.h"
 
 namespace units_detail {
 

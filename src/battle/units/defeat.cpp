@@ -5,9 +5,9 @@
 
 #include "battle/units/announce.h"
 #include "battle/units/units.h"
-#include "shell/codes.h"
-#include "shell/fatal.h"
-#include "shell/game_state.h"
+#include "shell/base/codes.h"
+#include "shell/base/fatal.h"
+#include "shell/base/game_state.h"
 
 using units_detail::announce;
 using units_detail::battleInfoOn;

@@ -1,6 +1,6 @@
 #include "battle/units/units.h"
-#include "shell/codes.h"
-#include "shell/game_state.h"
+#include "shell/base/codes.h"
+#include "shell/base/game_state.h"
 
 CharacterRecord* findUnit(std::int32_t unitCode) {
     if (unitCode < UnitCode::warrior) return &game.party[unitCode];

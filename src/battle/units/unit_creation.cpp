@@ -4,11 +4,11 @@
 
 #include "battle/units/announce.h"
 #include "battle/units/units.h"
-#include "shell/codes.h"
-#include "shell/records/experience.h"
-#include "shell/fatal.h"
-#include "shell/game_state.h"
-#include "shell/sound.h"
+#include "shell/base/codes.h"
+#include "shell/base/fatal.h"
+#include "shell/base/game_state.h"
+#include "shell/base/sound.h"
+#include "shell/records/levels.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "data/campaign/campaign_tables.h"
 
 #include "data/campaign/stages_rows.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
+#include "shell/base/game_state.h"
+#include "shell/base/random.h"
 
 void buildStageTable() {
     // Play after start-up draws from a fresh sequence; the table itself draws nothing.

@@ -11,8 +11,8 @@
 
 #include "data/campaign/campaign_tables.h"
 #include "data/campaign/story_pages.h"
-#include "shell/codes.h"
-#include "shell/game_state.h"
+#include "shell/base/codes.h"
+#include "shell/base/game_state.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 
 using namespace stage_rows;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/campaign/stages_rows.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 
 using namespace stage_rows;
 

@@ -1,7 +1,7 @@
 #include "data/campaign/stages_rows.h"
 
-#include "shell/fatal.h"
-#include "shell/game_state.h"
+#include "shell/base/fatal.h"
+#include "shell/base/game_state.h"
 
 namespace stage_rows {
 namespace {

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/containers.h"
+#include "shell/base/containers.h"
 
 namespace stage_rows {
 

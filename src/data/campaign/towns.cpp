@@ -13,7 +13,7 @@
 #include <string>
 
 #include "data/campaign/campaign_tables.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/containers.h"
+#include "shell/base/containers.h"
 #include "shell/records/character.h"
 
 namespace catalogue_rows {

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "shell/fatal.h"
-#include "shell/game_state.h"
+#include "shell/base/fatal.h"
+#include "shell/base/game_state.h"
 
 namespace stagemap {
 

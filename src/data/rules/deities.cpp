@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "data/rules/rule_tables.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "data/rules/rule_tables.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "data/rules/row_lists.h"
 #include "data/rules/rule_tables.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "data/rules/rule_tables.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
+#include "shell/base/game_state.h"
+#include "shell/base/random.h"
 
 namespace {
 // The words for the exchange kinds 1 to 5 in the weapon and clothing information.

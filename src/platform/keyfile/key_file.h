@@ -8,7 +8,7 @@
 #pragma once
 #include <string>
 
-#include "shell/platform.h"
+#include "shell/base/platform.h"
 
 namespace keyfile {
 

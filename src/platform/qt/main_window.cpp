@@ -17,8 +17,8 @@
 #include <cstdlib>
 
 #include "platform/qt/qt_platform.h"
-#include "shell/events.h"
-#include "shell/platform.h"
+#include "shell/base/platform.h"
+#include "shell/window/events.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/window_model.h"
+#include "shell/base/window_model.h"
 
 class QAccessibleEvent;
 class QAction;

@@ -14,7 +14,7 @@
 
 #include "platform/audio/sdl_audio.h"
 #include "platform/keyfile/key_file.h"
-#include "shell/main_window.h"
+#include "shell/window/window_events.h"
 
 QString fromGameText(const std::string& text) {
     QString s = QString::fromStdString(text);

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "shell/platform.h"
+#include "shell/base/platform.h"
 
 class SdlAudio;
 

@@ -13,8 +13,8 @@
 #include "platform/audio/sdl_audio.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
-#include "shell/game_state.h"
-#include "shell/platform.h"
+#include "shell/base/game_state.h"
+#include "shell/base/platform.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/base/containers.h"
 #include "shell/records/clothing.h"
-#include "shell/containers.h"
 #include "shell/records/element.h"
 #include "shell/records/spell.h"
 #include "shell/records/weapon.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/records/experience.h"
+#include "shell/records/levels.h"
 
 bool holdsClothing(const ClothingRecord& garment) {
     return !garment.name.empty();

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/containers.h"
+#include "shell/base/containers.h"
 #include "shell/records/weapon.h" // ExchangeKind, PieceProgress, SaleProceeds
 
 // The three kinds of garment.

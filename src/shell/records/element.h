@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/containers.h"
+#include "shell/base/containers.h"
 
 // Element numbers; 0 means none where a field may be empty (a terrain, an ornament).
 namespace Element {

@@ -1,6 +1,6 @@
 #include "shell/records/item.h"
 
-#include "shell/random.h"
+#include "shell/base/random.h"
 
 std::int32_t halfLevelExperience(std::int32_t experienceNeeded, bool battleInfoShown) {
     return battleInfoShown ? experienceNeeded / 2 : experienceNeeded * 3 / 4;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/containers.h"
+#include "shell/base/containers.h"
 
 // An item, and the party's shared stock of it (count). A flag counts when not 0.
 // The boosts replace the user's bonus, they do not add to it.

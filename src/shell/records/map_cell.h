@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/containers.h"
+#include "shell/base/containers.h"
 
 // The values of MapCell::blocking.
 namespace MapCellBlocking {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/records/experience.h"
+#include "shell/records/levels.h"
 
 const char* spellTargetText(std::int32_t target) {
     switch (target) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/containers.h"
+#include "shell/base/containers.h"
 
 // What a spell is cast on; shown as "自身", "敌人", "战友".
 namespace SpellTarget {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/containers.h"
+#include "shell/base/containers.h"
 
 // The values of StageRecord::goalKind. Any value from characterReachesGoal up is the
 // character number that must reach the goal.

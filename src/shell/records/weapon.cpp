@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/records/experience.h"
+#include "shell/records/levels.h"
 
 bool holdsWeapon(const WeaponRecord& weapon) {
     return !weapon.name.empty();

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/containers.h"
+#include "shell/base/containers.h"
 
 // The eight weapon classes; a class number is also the kind of its special attack.
 namespace WeaponClass {

@@ -1,6 +1,6 @@
 // The battle-info setting decides only how the units' events are shown: a box and its
 // sound at once, or the sound in its queue slot. What happens is the same either way.
-#include "battle/units/unit_fixture.h"
+#include "support/unit_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Revival, falls, demon-god form and leaving the field, and the pay of the attacker.
-#include "battle/units/unit_fixture.h"
+#include "support/unit_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Worn and spare pieces made for their levels, and the level-ups of worn pieces.
-#include "battle/units/unit_fixture.h"
+#include "support/unit_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Experience and the level-ups of characters.
-#include "battle/units/unit_fixture.h"
+#include "support/unit_fixture.h"
 
 namespace {
 

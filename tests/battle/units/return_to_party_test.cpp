@@ -1,5 +1,5 @@
 // Warriors going back to their party slots, after a fall and after a won battle.
-#include "battle/units/unit_fixture.h"
+#include "support/unit_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Spell slots worked out for their levels, and their level-ups.
-#include "battle/units/unit_fixture.h"
+#include "support/unit_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The status sheets, short and full, and the battle log.
-#include "battle/units/unit_fixture.h"
+#include "support/unit_fixture.h"
 
 namespace {
 

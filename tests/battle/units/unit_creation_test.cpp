@@ -2,8 +2,8 @@
 // pieces by kind, placement and the welcome of a new party member.
 #include <algorithm>
 
-#include "battle/units/unit_fixture.h"
-#include "shell/story.h"
+#include "shell/story/story.h"
+#include "support/unit_fixture.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 #include "data/campaign/campaign_tables.h"
 #include "data/characters/character_table.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
+#include "data/data_tables.h"
+#include "shell/base/game_state.h"
+#include "shell/base/random.h"
 #include "support/game_fixture.h"
-#include "support/rule_table_builders.h"
 #include "support/scripted_platform.h"
 
 namespace {

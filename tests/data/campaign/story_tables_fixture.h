@@ -2,13 +2,14 @@
 // tables built (stages, pages, towns, questions), or with every built-in table built
 // as the window builds them.
 #pragma once
+#include "data/data_tables.h"
 #include <cstdint>
 #include <vector>
 
 #include "data/campaign/campaign_tables.h"
 #include "data/rules/rule_tables.h"
-#include "shell/codes.h"
-#include "shell/game_state.h"
+#include "shell/base/codes.h"
+#include "shell/base/game_state.h"
 #include "support/game_fixture.h"
 
 class StoryTablesTest : public GameTest {

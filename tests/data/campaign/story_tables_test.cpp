@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "shell/story.h"
-#include "shell/window_model.h"
+#include "shell/base/window_model.h"
+#include "shell/story/story.h"
 #include "story_tables_fixture.h"
 
 namespace {

@@ -1,12 +1,13 @@
 // The form of the story's texts: every page, town arrival and question is written, in
 // the shape and length its place in the story asks, and names characters as the
 // catalogue spells them. No test here holds the prose itself.
+#include "data/data_tables.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
-#include "shell/text.h"
+#include "shell/base/text.h"
 #include "story_tables_fixture.h"
 
 namespace {
@@ -25,8 +26,12 @@ bool isHeaderPage(std::int32_t p) {
         if (h == p) return true;
     return false;
 }
-bool filledPage(std::int32_t p) { return (p >= 1 && p <= 231) || (p >= 250 && p <= 283); }
-bool isPlaceholder(const std::string& text) { return text.rfind("（第", 0) == 0; }
+bool filledPage(std::int32_t p) {
+    return (p >= 1 && p <= 231) || (p >= 250 && p <= 283);
+}
+bool isPlaceholder(const std::string& text) {
+    return text.rfind("（第", 0) == 0;
+}
 
 struct Bounds {
     int shortest, longest;
@@ -35,12 +40,18 @@ struct Bounds {
 Bounds boundsFor(std::int32_t p, std::int32_t kind) {
     if (isEventPage(p)) return {30, 400};
     switch (kind) {
-    case PlotNodeKind::town: return {10, 250};
-    case PlotNodeKind::question: return {50, 450};
-    case PlotNodeKind::battle: return {100, 700};
-    case PlotNodeKind::partyJoin: return {60, 600};
-    case PlotNodeKind::deityJoin: return {120, 700};
-    default: return {30, 900};
+    case PlotNodeKind::town:
+        return {10, 250};
+    case PlotNodeKind::question:
+        return {50, 450};
+    case PlotNodeKind::battle:
+        return {100, 700};
+    case PlotNodeKind::partyJoin:
+        return {60, 600};
+    case PlotNodeKind::deityJoin:
+        return {120, 700};
+    default:
+        return {30, 900};
     }
 }
 

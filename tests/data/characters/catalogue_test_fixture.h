@@ -6,7 +6,7 @@
 
 #include "data/characters/character_table.h"
 #include "data/rules/rule_tables.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 #include "support/game_fixture.h"
 
 class CatalogueTest : public GameTest {

@@ -1,11 +1,12 @@
 // The battlefields of the first four story battles.
+#include "data/data_tables.h"
 #include <gtest/gtest.h>
 
-#include "support/map_checks.h"
 #include "data/maps/map_data.h"
 #include "data/maps/stage_maps.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 #include "support/game_fixture.h"
+#include "support/map_checks.h"
 
 namespace {
 

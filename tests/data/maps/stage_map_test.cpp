@@ -1,10 +1,11 @@
 // The mechanism every stage map is built by: each map fills exactly its rectangle,
 // cells are independent copies, and a fault in a map's rows is caught.
+#include "data/data_tables.h"
 #include <gtest/gtest.h>
 
 #include "data/maps/stage_map.h"
 #include "data/maps/stage_maps.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 #include "support/game_fixture.h"
 
 namespace {

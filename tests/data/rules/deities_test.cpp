@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "rule_tables_fixture.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <set>
 #include <utility>
 
+#include "data/data_tables.h"
 #include "data/rules/rule_tables.h"
 #include "support/game_fixture.h"
-#include "support/rule_table_builders.h"
 
 class RuleTablesTest : public GameTest {
   protected:

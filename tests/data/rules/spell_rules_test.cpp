@@ -7,7 +7,7 @@
 #include <string>
 
 #include "rule_tables_fixture.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "rule_tables_fixture.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "rule_tables_fixture.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 
 namespace {
 

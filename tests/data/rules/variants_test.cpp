@@ -4,8 +4,8 @@
 #include <set>
 
 #include "rule_tables_fixture.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
+#include "shell/base/game_state.h"
+#include "shell/base/random.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/records/character.h"
-#include "shell/records/experience.h"
+#include "shell/records/levels.h"
 
 namespace {
 

@@ -1,0 +1,19 @@
+// The busy timer's tick: with battle boxes switched off, an action's sounds play one a
+// tick from the queue, and the action ends once the queue is empty.
+#include "battle/flow/battle_flow.h"
+#include "shell/base/game_state.h"
+#include "shell/base/sound.h"
+
+void onBusyTimer() {
+    lockInput();
+    for (int slot = voiceSlot; slot <= giantSlot; ++slot) {
+        std::string& queued = game.soundQueue[slot];
+        if (queued.empty()) continue;
+        playSound(queued);
+        queued.clear();
+        setBusyTimer(BusyPeriod::action);
+        return;
+    }
+    setBusyTimer(BusyPeriod::stopped);
+    endAction();
+}

@@ -1,0 +1,32 @@
+#include "shell/base/random.h"
+
+#include <random>
+
+namespace {
+std::mt19937_64& engine() {
+    static std::mt19937_64 e{std::random_device{}()};
+    return e;
+}
+bool seedFixed = false;
+} // namespace
+
+std::int32_t random(std::int32_t a, std::int32_t b) {
+    if (b < a) return a;
+    std::uniform_int_distribution<std::int32_t> d(a, b);
+    return d(engine());
+}
+
+void reseedRandom() {
+    if (seedFixed) return;
+    std::random_device rd;
+    engine().seed((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
+}
+
+void fixRandomSeed(std::uint64_t seed) {
+    seedFixed = true;
+    engine().seed(seed);
+}
+
+void unfixRandomSeed() {
+    seedFixed = false;
+}

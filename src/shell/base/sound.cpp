@@ -1,0 +1,31 @@
+#include "shell/base/sound.h"
+
+#include "shell/base/game_state.h"
+#include "shell/base/platform.h"
+#include "shell/base/window_model.h"
+
+void playSound(const std::string& key) {
+    if (key.empty() || !window().checked(MenuItem::SoundEffects)) return;
+    platform().playEffect(platform().programFolder() + "/sounds/" + key + ".wav");
+}
+
+void playMusic(const std::string& key) {
+    if (key.empty()) return;
+    game.currentMusic = key;
+    if (!window().checked(MenuItem::Music)) return;
+    platform().stopMusic();
+    platform().playMusicLoop(platform().programFolder() + "/music/" + key + ".mp3");
+}
+
+void lockInput() {
+    WindowModel& w = window();
+    for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control})
+        w.menu(m).enabled = false;
+    w.textEnabled = false;
+    w.choiceList.enabled = false;
+    w.actionList.enabled = false;
+}
+
+void setBusyTimer(int periodMs) {
+    window().busyTimerPeriod = periodMs;
+}

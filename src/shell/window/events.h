@@ -1,0 +1,25 @@
+// The doors through which the window (and the tests, in its place) reach the game.
+// Each one refuses what the window would refuse (a key sent to a disabled control, an
+// item whose menu is disabled), runs the game's handler and then its hand-offs.
+#pragma once
+#include "shell/base/window_model.h"
+
+// Modifier bits that come with a key; the game acts on keys only when none is held.
+namespace Modifier {
+constexpr int none = 0, shift = 1, ctrl = 2, alt = 4;
+}
+
+namespace events {
+void windowCreated();
+bool windowCanClose();
+void windowDestroying();
+// A menu item chosen by click or shortcut.
+void menu(MenuItem item);
+void textBoxKey(int key, int modifiers);
+void choiceListKey(int key, int modifiers);
+void actionListKey(int key, int modifiers);
+// The player moved the choice list's selection to `row` (0-based).
+void choiceListSelect(int row);
+void actionListSelect(int row);
+void busyTimer();
+} // namespace events
