@@ -4,9 +4,6 @@
 #include <cstdint>
 
 void prepareBattle(std::int32_t stage, std::int32_t trainee);
-// The party's average level (the sum of levels div the party size).
-std::int32_t computeAverageLevel(std::int32_t mode);
-void addOneItem(std::int32_t item);
 
 // Settles the acting warrior on the cursor cell before an attack or spell; false when
 // it may not stop there (the refusal has been told already).

@@ -3,15 +3,12 @@
 // the return of warriors to their party slots.
 #include <string>
 
-#include "battle/units/announce.h"
+#include "battle/battle_info.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"
 #include "shell/base/fatal.h"
 #include "shell/base/game_state.h"
-
-using units_detail::announce;
-using units_detail::battleInfoOn;
-using units_detail::showBox;
+#include "shell/base/platform.h"
 
 namespace {
 
@@ -19,20 +16,14 @@ const char* const giantNarration =
     "堪堪就要败下阵来，谁知突然间，他身周升起履履白雾，将整个身体笼罩在其中，接着只听得一声"
     "惊雷般的巨响，白雾中闪出一道金光，刺得人双眼难睁！\r\n待得白雾、金光散却，";
 
-bool isWarriorCode(std::int32_t code) {
-    return code > UnitCode::warrior && code < UnitCode::enemy;
-}
-bool isEnemyCode(std::int32_t code) {
-    return code > UnitCode::enemy && code < UnitCode::ally;
-}
-bool isAllyCode(std::int32_t code) {
-    return code > UnitCode::ally && code < UnitCode::none;
-}
+using UnitCode::isAlly;
+using UnitCode::isEnemy;
+using UnitCode::isWarrior;
 
 // Only a unit on the field has a name as an attacker; traps and the end of an action
 // have none.
 std::string attackerName(std::int32_t attacker) {
-    if (isWarriorCode(attacker) || isEnemyCode(attacker) || isAllyCode(attacker))
+    if (isWarrior(attacker) || isEnemy(attacker) || isAlly(attacker))
         return findUnit(attacker)->name;
     return {};
 }
@@ -68,8 +59,8 @@ void announceFall(const CharacterRecord& victim, const std::string& attacker) {
     const std::string sound = victim.voice + "die";
     if (battleInfoOn()) {
         playSound(sound);
-        showBox(attacker.empty() ? victim.name + "败阵！"
-                                 : victim.name + "被" + attacker + "打败了！");
+        showMessage(attacker.empty() ? victim.name + "败阵！"
+                                     : victim.name + "被" + attacker + "打败了！");
     } else {
         game.soundQueue[attacker.empty() ? secondFallSlot : outcomeSlot] = sound;
     }
@@ -112,14 +103,14 @@ void leaveField(std::int32_t victimCode, CharacterRecord& victim) {
     cell.occupant = 0;
     cell.occupantSlots[victim.side] = 0;
 
-    if (isWarriorCode(victimCode)) {
+    if (isWarrior(victimCode)) {
         const std::int32_t index = victimCode - UnitCode::warrior;
         if (victim.number == 1 && currentStage().practice == 0) game.monkFallen = 1;
         if (isProtected(victim.number)) game.protectedFallen = 1;
         game.warriorsAlive -= 1;
         returnWarriorToParty(index);
         game.warriors[index] = PartyBattleState::blankUnit;
-    } else if (isEnemyCode(victimCode)) {
+    } else if (isEnemy(victimCode)) {
         game.lastDefeated = victim;
         game.lootPending = 1;
         game.targetsDefeated += targetStageCount(victim, game.currentStage);
@@ -141,7 +132,7 @@ std::int32_t settleVictim(std::int32_t attacker, std::int32_t victimCode) {
 
     const std::int32_t worth = victim.level + 5 - game.difficulty;
     const std::int32_t defeatExperience = worth * worth / 2;
-    if (isWarriorCode(victimCode) && currentStage().practice == 0) victim.retreats += 1;
+    if (isWarrior(victimCode) && currentStage().practice == 0) victim.retreats += 1;
 
     announceFall(victim, attackerName(attacker));
     if (takesDemonGodForm(victim))
@@ -158,7 +149,7 @@ void checkDefeat(std::int32_t attacker, std::int32_t victim, std::int32_t action
 
     // A warrior is paid for its action, and for a fall it caused, unless it fights in
     // demon-god form itself.
-    if (!isWarriorCode(attacker)) return;
+    if (!isWarrior(attacker)) return;
     const std::int32_t index = attacker - UnitCode::warrior;
     CharacterRecord& warrior = game.warriors[index];
     if (warrior.formStage != 0) return;

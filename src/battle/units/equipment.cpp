@@ -1,13 +1,11 @@
 // Worn and spare pieces, and the level-ups of the worn ones.
 #include <string>
 
-#include "battle/units/announce.h"
+#include "battle/battle_info.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
 #include "shell/records/levels.h"
-
-using units_detail::announce;
 
 void equipWeapon(std::int32_t unitCode, std::int32_t weaponNumber, std::int32_t level,
                  std::int32_t experience, std::int32_t spare) {

@@ -3,13 +3,11 @@
 #include <limits>
 #include <string>
 
-#include "battle/units/announce.h"
+#include "battle/battle_info.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
 #include "shell/records/levels.h"
-
-using units_detail::announce;
 
 namespace {
 

@@ -2,12 +2,10 @@
 // experience in it, and the values of that level.
 #include <string>
 
-#include "battle/units/announce.h"
+#include "battle/battle_info.h"
 #include "battle/units/units.h"
 #include "shell/base/game_state.h"
 #include "shell/records/levels.h"
-
-using units_detail::announce;
 
 void refreshSpellSlots(std::int32_t unitCode, std::int32_t spellSlot) {
     CharacterRecord* unit = findUnit(unitCode);

@@ -2,11 +2,11 @@
 // ally on the field.
 #include <algorithm>
 
-#include "battle/units/announce.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"
 #include "shell/base/fatal.h"
 #include "shell/base/game_state.h"
+#include "shell/base/platform.h"
 #include "shell/base/sound.h"
 #include "shell/records/levels.h"
 
@@ -131,6 +131,6 @@ void createUnit(std::int32_t catalogueRow, std::int32_t slot, std::int32_t level
 
     if (kind == UnitKind::partyMember && game.loadingGame == 0) {
         playSound("newmember");
-        units_detail::showBox(describeUnit(slot, 0));
+        showMessage(describeUnit(slot, 0));
     }
 }

@@ -8,7 +8,24 @@
 // 201-299 enemies[code-200], 301-399 allies[code-300]; 400 and above name nothing.
 namespace UnitCode {
 constexpr std::int32_t partyMember = 0, warrior = 100, enemy = 200, ally = 300, none = 400;
+// Which field list a code names: a warrior 101-199, an enemy 201-299, an ally 301-399.
+constexpr bool isWarrior(std::int32_t code) {
+    return code > warrior && code < enemy;
 }
+constexpr bool isEnemy(std::int32_t code) {
+    return code > enemy && code < ally;
+}
+constexpr bool isAlly(std::int32_t code) {
+    return code > ally && code < none;
+}
+constexpr bool isFieldUnit(std::int32_t code) {
+    return code > warrior && code < none;
+}
+// The index of a field unit in its own list.
+constexpr std::int32_t fieldIndex(std::int32_t code) {
+    return code % 100;
+}
+} // namespace UnitCode
 
 // Values carried by choice-list rows. Single values, or the first value of a range.
 namespace ChoiceCode {

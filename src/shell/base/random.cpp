@@ -1,6 +1,7 @@
 #include "shell/base/random.h"
 
 #include <random>
+#include <utility>
 
 namespace {
 std::mt19937_64& engine() {
@@ -11,7 +12,10 @@ bool seedFixed = false;
 } // namespace
 
 std::int32_t random(std::int32_t a, std::int32_t b) {
-    if (b < a) return a;
+    // A bound below 0 counts as 0, and reversed bounds are exchanged.
+    if (a < 0) a = 0;
+    if (b < 0) b = 0;
+    if (b < a) std::swap(a, b);
     std::uniform_int_distribution<std::int32_t> d(a, b);
     return d(engine());
 }

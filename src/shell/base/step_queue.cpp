@@ -5,28 +5,41 @@
 #include "shell/base/window_model.h"
 
 namespace {
-std::deque<std::function<void()>> waiting;
+std::deque<Step> waiting;
 bool running = false;
+
+// Whatever way the run ends, the queue is left empty and ready for the next handler.
+struct RunGuard {
+    RunGuard() { running = true; }
+    ~RunGuard() {
+        waiting.clear();
+        running = false;
+    }
+    RunGuard(const RunGuard&) = delete;
+    RunGuard& operator=(const RunGuard&) = delete;
+};
 } // namespace
 
-void handOff(std::function<void()> next) {
-    waiting.push_back(std::move(next));
+void handOff(Step next) {
+    waiting.push_back(next);
 }
 
-void runHandler(const std::function<void()>& handler) {
-    if (running) { // a handler inside a handler (a modal box's loop): queue behind it
+void runHandler(Step handler) {
+    if (running) {
         handOff(handler);
         return;
     }
-    running = true;
+    const RunGuard guard;
     handler();
     while (!waiting.empty() && !window().closeRequested) {
-        auto next = std::move(waiting.front());
+        const Step next = waiting.front();
         waiting.pop_front();
         next();
     }
-    waiting.clear();
-    running = false;
+}
+
+bool handlerRunning() {
+    return running;
 }
 
 void clearHandOffs() {

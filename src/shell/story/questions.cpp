@@ -1,5 +1,5 @@
 // Questions put to the player, and the rewards their answers bring.
-#include "battle/flow/battle_flow.h"
+#include "battle/units/party.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"

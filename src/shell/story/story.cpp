@@ -1,6 +1,7 @@
 #include "shell/story/story.h"
 
 #include "battle/flow/battle_flow.h"
+#include "battle/units/party.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"

@@ -8,137 +8,79 @@
 namespace events {
 
 void windowCreated() {
-    runHandler(onWindowCreated);
+    runHandler(stepOf<onWindowCreated>());
 }
 
+// The quit question hands nothing on; the window needs its answer at once.
 bool windowCanClose() {
-    bool close = false;
-    runHandler([&] { close = onWindowCanClose(); });
-    return close;
+    return onWindowCanClose();
 }
 
 void windowDestroying() {
     onWindowDestroying();
 }
 
+namespace {
+using M = MenuItem;
+struct MenuHandler {
+    MenuItem item;
+    void (*handler)();
+};
+// clang-format off
+constexpr MenuHandler menuHandlers[] = {
+    {M::NewGame, onNewGameMenu},           {M::Continue, onContinueMenu},
+    {M::Save, onSaveMenu},                 {M::SaveAs, onSaveAsMenu},
+    {M::Quit, onQuitMenu},                 {M::ChapterInfo, onChapterInfoMenu},
+    {M::BattleMap, onBattleMapMenu},       {M::CharactersOnStage, onCharactersOnStageMenu},
+    {M::BattleLog, onBattleLogMenu},       {M::StartAction, onStartActionMenu},
+    {M::PhysicalAttack, onPhysicalAttackMenu}, {M::CastSpell, onCastSpellMenu},
+    {M::TransformOrSummon, onTransformOrSummonMenu}, {M::UseItem, onUseItemMenu},
+    {M::OperateLocation, onOperateLocationMenu}, {M::ChangeWeapon, onChangeWeaponMenu},
+    {M::ChangeClothes, onChangeClothesMenu}, {M::FinishAction, onFinishActionMenu},
+    {M::Music, onMusicMenu},               {M::SoundEffects, onSoundEffectsMenu},
+    {M::MoveInfoAll, onMoveInfoAllMenu},   {M::MoveInfoPartial, onMoveInfoPartialMenu},
+    {M::MoveInfoNone, onMoveInfoNoneMenu}, {M::BattleInfo, onBattleInfoMenu},
+    {M::OtherInfo, onOtherInfoMenu},       {M::OperationGuide, onOperationGuideMenu},
+    {M::StrategyGuide, onStrategyGuideMenu}, {M::Appendix, onAppendixMenu},
+    {M::About, onAboutMenu},
+};
+// clang-format on
+
+// Runs a menu item's handler by its place in the table above.
+void runMenuHandler(std::int32_t index, std::int32_t) {
+    menuHandlers[index].handler();
+}
+} // namespace
+
 void menu(MenuItem item) {
     if (!window().usable(item) || menuInfo(item).isMenu) return;
-    using M = MenuItem;
-    void (*handler)() = nullptr;
-    switch (item) {
-    case M::NewGame:
-        handler = onNewGameMenu;
-        break;
-    case M::Continue:
-        handler = onContinueMenu;
-        break;
-    case M::Save:
-        handler = onSaveMenu;
-        break;
-    case M::SaveAs:
-        handler = onSaveAsMenu;
-        break;
-    case M::Quit:
-        handler = onQuitMenu;
-        break;
-    case M::ChapterInfo:
-        handler = onChapterInfoMenu;
-        break;
-    case M::BattleMap:
-        handler = onBattleMapMenu;
-        break;
-    case M::CharactersOnStage:
-        handler = onCharactersOnStageMenu;
-        break;
-    case M::BattleLog:
-        handler = onBattleLogMenu;
-        break;
-    case M::StartAction:
-        handler = onStartActionMenu;
-        break;
-    case M::PhysicalAttack:
-        handler = onPhysicalAttackMenu;
-        break;
-    case M::CastSpell:
-        handler = onCastSpellMenu;
-        break;
-    case M::TransformOrSummon:
-        handler = onTransformOrSummonMenu;
-        break;
-    case M::UseItem:
-        handler = onUseItemMenu;
-        break;
-    case M::OperateLocation:
-        handler = onOperateLocationMenu;
-        break;
-    case M::ChangeWeapon:
-        handler = onChangeWeaponMenu;
-        break;
-    case M::ChangeClothes:
-        handler = onChangeClothesMenu;
-        break;
-    case M::FinishAction:
-        handler = onFinishActionMenu;
-        break;
-    case M::Music:
-        handler = onMusicMenu;
-        break;
-    case M::SoundEffects:
-        handler = onSoundEffectsMenu;
-        break;
-    case M::MoveInfoAll:
-        handler = onMoveInfoAllMenu;
-        break;
-    case M::MoveInfoPartial:
-        handler = onMoveInfoPartialMenu;
-        break;
-    case M::MoveInfoNone:
-        handler = onMoveInfoNoneMenu;
-        break;
-    case M::BattleInfo:
-        handler = onBattleInfoMenu;
-        break;
-    case M::OtherInfo:
-        handler = onOtherInfoMenu;
-        break;
-    case M::OperationGuide:
-        handler = onOperationGuideMenu;
-        break;
-    case M::StrategyGuide:
-        handler = onStrategyGuideMenu;
-        break;
-    case M::Appendix:
-        handler = onAppendixMenu;
-        break;
-    case M::About:
-        handler = onAboutMenu;
-        break;
-    default:
-        return;
-    }
-    runHandler(handler);
+    for (std::size_t i = 0; i < std::size(menuHandlers); ++i)
+        if (menuHandlers[i].item == item) {
+            runHandler({runMenuHandler, static_cast<std::int32_t>(i)});
+            return;
+        }
 }
 
 void textBoxKey(int key, int modifiers) {
     if (!window().textEnabled) return;
-    runHandler([=] { onTextBoxKey(key, modifiers); });
+    runHandler(stepOf<onTextBoxKey>(key, modifiers));
 }
 
 void choiceListKey(int key, int modifiers) {
     if (!window().choiceList.enabled) return;
-    runHandler([=] { onChoiceListKey(key, modifiers); });
+    runHandler(stepOf<onChoiceListKey>(key, modifiers));
 }
 
 void actionListKey(int key, int modifiers) {
     if (!window().actionList.enabled) return;
-    runHandler([=] { onActionListKey(key, modifiers); });
+    runHandler(stepOf<onActionListKey>(key, modifiers));
 }
 
 void choiceListSelect(int row) {
     ListBoxModel& list = window().choiceList;
     if (!list.enabled || row < 0 || row >= list.count()) return;
     list.selected = row;
-    runHandler(onChoiceListSelect);
+    runHandler(stepOf<onChoiceListSelect>());
 }
 
 void actionListSelect(int row) {
@@ -149,7 +91,7 @@ void actionListSelect(int row) {
 
 void busyTimer() {
     if (window().busyTimerPeriod == 0) return;
-    runHandler(onBusyTimer);
+    runHandler(stepOf<onBusyTimer>());
 }
 
 } // namespace events

@@ -1,26 +1,27 @@
-#include "battle/units/announce.h"
+#include "battle/battle_info.h"
 
 #include "shell/base/game_state.h"
 #include "shell/base/platform.h"
 #include "shell/base/window_model.h"
 
-namespace units_detail {
-
 bool battleInfoOn() {
     return window().checked(MenuItem::BattleInfo);
 }
 
-void showBox(const std::string& message) {
-    showMessage(message);
+bool otherInfoOn() {
+    return window().checked(MenuItem::OtherInfo);
 }
 
 void announce(const std::string& soundKey, SoundQueueSlot slot, const std::string& message) {
     if (battleInfoOn()) {
         playSound(soundKey);
-        showBox(message);
+        showMessage(message);
     } else {
         game.soundQueue[slot] = soundKey;
     }
 }
 
-} // namespace units_detail
+void refuse(const std::string& soundKey, const std::string& message) {
+    playSound(soundKey);
+    if (!message.empty() && otherInfoOn()) showMessage(message);
+}
