@@ -498,7 +498,7 @@ TEST_F(LateMapsTest, TheHeavenlyPalaceLooksTheSameAfterAQuarterTurn) {
         }
     EXPECT_EQ(turnedGates, 12);
     EXPECT_EQ(turnedDoors, 4);
-    // East, south, west and north: keys 84 to 87, one piece each.
+    // East, south, west and north need keys 84 to 87, one of each.
     const std::pair<std::int32_t, std::int32_t> doors[] = {{18, 15}, {15, 12}, {12, 15}, {15, 18}};
     for (std::int32_t i = 0; i < 4; ++i) {
         const MapCell& door = game.battlefield[doors[i].first][doors[i].second];
