@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -128,6 +129,39 @@ TEST_F(LastMapsTest, MapsAgreeWithTheirStageRecords) {
     for (const auto& [stage, exceptions] : stages) {
         SCOPED_TRACE("stage " + std::to_string(stage));
         EXPECT_EQ(stageTieFaults(stage, exceptions), std::vector<std::string>{});
+    }
+}
+
+// A location operated on its own cell must be open; one operated from beside it must have
+// an open side. The boxes of 普陀山 and 雷音寺 each have exactly one, named here.
+TEST_F(LastMapsTest, EveryLocationCanBeOperatedFromAnOpenCell) {
+    const std::map<std::pair<std::int32_t, std::int32_t>, CellAt> onlySides = {
+        {{47, 5}, {15, 13}}, {{49, 1}, {3, 24}},  {{49, 2}, {5, 24}},  {{49, 3}, {7, 24}},
+        {{49, 4}, {27, 24}}, {{49, 5}, {25, 24}}, {{49, 6}, {23, 24}},
+    };
+    for (const std::int32_t stageNumber : {47, 48, 49}) {
+        buildStageMap(stageNumber);
+        const StageRecord& stage = game.stages[stageNumber];
+        for (std::int32_t i = 1; i <= stage.locationX.length(); ++i) {
+            const std::int32_t x = stage.locationX[i], y = stage.locationY[i];
+            if (x < 1) continue;
+            SCOPED_TRACE("stage " + std::to_string(stageNumber) + " location " + std::to_string(i));
+            if (stage.locationOnSpot[i] == 1) {
+                EXPECT_EQ(game.battlefield[x][y].blocking, MapCellBlocking::open);
+                continue;
+            }
+            std::vector<std::pair<std::int32_t, std::int32_t>> sides;
+            for (const auto& [sx, sy] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}})
+                if (sx >= 1 && sy >= 1 && sx <= stage.mapWidth && sy <= stage.mapHeight &&
+                    game.battlefield[sx][sy].blocking == MapCellBlocking::open)
+                    sides.push_back({sx, sy});
+            EXPECT_FALSE(sides.empty());
+            if (const auto only = onlySides.find({stageNumber, i}); only != onlySides.end()) {
+                ASSERT_EQ(sides.size(), 1u);
+                EXPECT_EQ(sides[0].first, only->second.x);
+                EXPECT_EQ(sides[0].second, only->second.y);
+            }
+        }
     }
 }
 
