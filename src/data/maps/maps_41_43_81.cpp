@@ -6,8 +6,8 @@
 
 #include "data/maps/map_data.h"
 #include "data/maps/stage_maps.h"
-#include "shell/fatal.h"
-#include "shell/game_state.h"
+#include "shell/base/fatal.h"
+#include "shell/base/game_state.h"
 
 using namespace stagemap;
 using namespace stagemap::fields;

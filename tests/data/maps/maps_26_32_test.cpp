@@ -1,6 +1,7 @@
 // The battlefields of stages 26 to 32: the cave of 青龙山, the ridge of 狮驼岭, the rooms of
 // 毛颖山, the palace of 车迟国, the tree maze of 荆棘岭, the ravine of 七绝山 and the linked
 // caves of 隐雾山.
+#include "data/data_tables.h"
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -8,7 +9,7 @@
 
 #include "data/maps/map_data.h"
 #include "data/maps/stage_maps.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 #include "support/game_fixture.h"
 #include "support/map_checks.h"
 

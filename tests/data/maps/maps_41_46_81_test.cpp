@@ -1,9 +1,10 @@
 // The battlefields of stages 41 to 46 and of the holy monk's final stage 81.
+#include "data/data_tables.h"
 #include <gtest/gtest.h>
 
 #include "data/maps/map_data.h"
 #include "data/maps/stage_maps.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 #include "support/game_fixture.h"
 #include "support/map_checks.h"
 

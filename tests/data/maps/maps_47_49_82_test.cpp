@@ -1,5 +1,6 @@
 // The last battlefields of the demon monk's route: 普陀山 (47), 不周山 (48), 雷音寺 (49)
 // and the final battle's 神殿 (82).
+#include "data/data_tables.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 
 #include "data/maps/map_data.h"
 #include "data/maps/stage_maps.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 #include "support/game_fixture.h"
 #include "support/map_checks.h"
 
