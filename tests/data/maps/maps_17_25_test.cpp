@@ -216,6 +216,31 @@ TEST_F(Maps17To25Test, MapsAgreeWithTheirStageRecords) {
     }
 }
 
+// A location worked on the spot lies on a cell a unit may stop on; one on a box, a wall
+// or a table is worked from beside it, and has an open cell there to work it from.
+TEST_F(Maps17To25Test, EveryLocationCanBeWorkedFromWhereItIsReached) {
+    for (std::int32_t stage = 17; stage <= 25; ++stage) {
+        buildStageMap(stage);
+        const StageRecord& record = game.stages[stage];
+        for (std::int32_t i = 1; i <= record.locationX.length(); ++i) {
+            const std::int32_t x = record.locationX[i], y = record.locationY[i];
+            if (x < 1) continue;
+            SCOPED_TRACE("stage " + std::to_string(stage) + " location " + std::to_string(i));
+            if (game.battlefield[x][y].blocking == MapCellBlocking::open) continue;
+            EXPECT_EQ(record.locationOnSpot[i], 0);
+            bool openBeside = false;
+            const std::pair<std::int32_t, std::int32_t> next[] = {
+                {x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+            for (const auto& [nx, ny] : next)
+                openBeside =
+                    openBeside ||
+                    (nx >= 1 && ny >= 1 && nx <= record.mapWidth && ny <= record.mapHeight &&
+                     game.battlefield[nx][ny].blocking == MapCellBlocking::open);
+            EXPECT_TRUE(openBeside);
+        }
+    }
+}
+
 // The sizes of the areas a walking unit can cross: cells it may stop on (blocking 0),
 // joined by their four neighbours; with `gatesClosed`, gate cells left out.
 std::vector<std::int32_t> walkableAreas(std::int32_t stage, bool gatesClosed) {
@@ -551,17 +576,19 @@ struct Sounds {
     const char *soundKey, *operateSound, *operateMusic;
 };
 
+// The sounds of resting the cursor on a cell and of working it, and the music a cell
+// switches to: a cell's own where it has one, else its kind's.
 TEST_F(Maps17To25Test, SpecialCellsSoundAsTheyShould) {
     const Sounds cells[] = {
-        {17, 22, 1, "wonder1", "", ""},    // the well: operating it plays "discover"
-        {17, 8, 7, "jg", "machinery", ""}, // mechanisms keep their kind's sound
-        {17, 4, 16, "xz", "", ""},         // boxes too
-        {18, 2, 1, "jg", "bang", ""},      // the cymbals spring open
-        {18, 8, 18, "jg", "", ""},         // the sack
-        {18, 19, 1, "pd", "", ""},         // the melon field is plain ground
-        {20, 2, 19, "db", "light3", "friend2"},
-        {21, 2, 14, "pd", "paper", ""}, // the wine table's invitation
-        {21, 14, 14, "hl", "", ""},     // the palace gate and the whirlpool are water
+        {17, 22, 1, "wonder1", "", ""},         // the well: operating it plays "discover"
+        {17, 8, 7, "jg", "machinery", ""},      // mechanisms keep their kind's sound
+        {17, 4, 16, "xz", "", ""},              // boxes too
+        {18, 2, 1, "jg", "bang", ""},           // the cymbals spring open
+        {18, 8, 18, "jg", "", ""},              // the sack
+        {18, 19, 1, "pd", "", ""},              // the melon field is plain ground
+        {20, 2, 19, "db", "light3", "friend2"}, // the platform's charm torn
+        {21, 2, 14, "pd", "paper", ""},         // the wine table's invitation
+        {21, 14, 14, "hl", "", ""},             // the palace gate and the whirlpool are water
         {21, 14, 16, "hl", "", ""},
         {24, 19, 4, "xz", "light2", ""},  // the tablet
         {24, 4, 31, "pd", "", ""},        // the cave mouth
@@ -580,7 +607,7 @@ TEST_F(Maps17To25Test, SpecialCellsSoundAsTheyShould) {
     }
 }
 
-// The texts that keep an ASCII space or comma exactly as they are written.
+// The texts keep an ASCII space or comma, or end without a stop, exactly as written.
 TEST_F(Maps17To25Test, MessagesKeepTheirOwnPunctuation) {
     buildStageMap(24);
     EXPECT_EQ(game.battlefield[20][7].message, "在箱中 找到一颗天魔丹");
