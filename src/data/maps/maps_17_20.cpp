@@ -74,6 +74,7 @@ const StageMap& stageMap17() {
                    &zoneAlphabets::dotDigitsLetters()}},
         .overrides = {
             {{at(1, 3)}, {name("后洞门")}},
+            // The poison swamp; the rocks and the wall among its cells carry no trap.
             {{at(1, 5), at(1, 6), at(1, 7), at(1, 8), at(2, 7), at(2, 8), at(3, 7), at(3, 8),
               at(4, 7), at(4, 8), at(5, 5), at(5, 6), at(5, 8), at(6, 5), at(6, 6), at(6, 7),
               at(6, 8)},

@@ -96,6 +96,7 @@ const StageMap& stageMap21() {
                     3},
                    &zoneAlphabets::dotDigitsLetters()}},
         .overrides = {
+            // Every open cell of the pagoda's seven storeys.
             {{at(1, 1),  at(1, 2),  at(1, 3),  at(1, 5),  at(1, 6), at(1, 7), at(1, 9),
               at(1, 10), at(1, 11), at(1, 13), at(2, 1),  at(2, 3), at(2, 5), at(2, 7),
               at(2, 9),  at(2, 11), at(2, 13), at(3, 1),  at(3, 3), at(3, 4), at(3, 5),
@@ -189,16 +190,16 @@ const StageMap& stageMap22() {
                    &zoneAlphabets::dotDigitsLetters()}},
         .overrides = {
             {{at(6, 3), at(6, 4), at(6, 5)}, {gateLocation(1)}},
-            {{at(7, 15)}, {trap(13)}},
+            {{at(7, 15)}, {trap(13)}}, // 紫金烟铃
             {{at(10, 25), at(11, 25)}, {gateLocation(6)}},
             {{at(11, 14)}, {foundItem(23), message("在箱中找到一颗天命丹！")}},
             {{at(13, 11)}, {gateLocation(2)}},
-            {{at(13, 21)}, {trap(14)}},
+            {{at(13, 21)}, {trap(14)}}, // 紫金沙铃
             {{at(13, 25)},
              {foundSilver(1000), foundPotential(300),
               message("在箱中找到1000两银子，又找到一颗仙丹，食之潜能大增！")}},
             {{at(15, 14)}, {foundItem(24), message("在箱中找到一颗天魔丹！")}},
-            {{at(19, 15)}, {trap(12)}},
+            {{at(19, 15)}, {trap(12)}}, // 紫金火铃
             {{at(20, 15)}, {gateLocation(3)}},
         }};
     return map;
@@ -288,6 +289,7 @@ const StageMap& stageMap23() {
                     3},
                    &zoneAlphabets::dotDigitsLetters()}},
         .overrides = {
+            // The band of 诛仙草 winding through the forest.
             {{at(1, 1),  at(1, 2),  at(1, 3),  at(1, 4),  at(1, 5),  at(2, 5),  at(3, 5),
               at(4, 5),  at(5, 5),  at(6, 1),  at(6, 2),  at(6, 3),  at(6, 4),  at(6, 5),
               at(7, 1),  at(8, 1),  at(9, 1),  at(10, 1), at(11, 1), at(11, 2), at(11, 3),
