@@ -1,6 +1,7 @@
 // The battlefields of stages 17 to 25, from the women's kingdom to the lion demons'
 // mountains: what each drawn map holds, how its walls part the ground, and the cells
 // that carry fields of their own.
+#include "data/data_tables.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 
 #include "data/maps/map_data.h"
 #include "data/maps/stage_maps.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 #include "support/game_fixture.h"
 #include "support/map_checks.h"
 
