@@ -1,4 +1,5 @@
 // The battlefields of story stages 5 to 16.
+#include "data/data_tables.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 
 #include "data/maps/map_data.h"
 #include "data/maps/stage_maps.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 #include "support/game_fixture.h"
 #include "support/map_checks.h"
 

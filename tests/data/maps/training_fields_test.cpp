@@ -1,4 +1,5 @@
 // The martial halls' five training fields and the fifteen practice stages fought on them.
+#include "data/data_tables.h"
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,7 +8,7 @@
 
 #include "data/maps/map_data.h"
 #include "data/maps/stage_maps.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 #include "support/game_fixture.h"
 #include "support/map_checks.h"
 
