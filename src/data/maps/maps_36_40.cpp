@@ -5,7 +5,7 @@
 // pictures count . = 0, 1-9, a-z without q and w = 10-33, A-Z without Q and W = 34-57.
 #include "data/maps/map_data.h"
 #include "data/maps/stage_maps.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 
 using namespace stagemap;
 using namespace stagemap::fields;

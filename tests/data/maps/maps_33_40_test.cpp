@@ -1,6 +1,7 @@
 // The battlefields of stages 33 to 40: the water-curtain cave, the spider cave, the
 // eighteen hells, the temple of 灵山, the river 通天河, the palace at 南天门, the temple
 // compound of 西峡 and the snow mountain before the 蒙界.
+#include "data/data_tables.h"
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,7 +10,7 @@
 
 #include "data/maps/map_data.h"
 #include "data/maps/stage_maps.h"
-#include "shell/game_state.h"
+#include "shell/base/game_state.h"
 #include "support/game_fixture.h"
 #include "support/map_checks.h"
 
