@@ -113,6 +113,7 @@ void leaveField(std::int32_t victimCode, CharacterRecord& victim) {
     } else if (isEnemy(victimCode)) {
         game.lastDefeated = victim;
         game.lootPending = 1;
+        game.pendingLoot.append(victim);
         game.targetsDefeated += targetStageCount(victim, game.currentStage);
         game.enemiesAlive -= 1;
         game.enemies[victimCode - UnitCode::enemy] = PartyBattleState::blankUnit;

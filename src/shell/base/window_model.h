@@ -101,6 +101,7 @@ enum class Control { None, TextBox, ChoiceList, ActionList };
 struct WindowModel {
     std::string caption;
     std::string text; // "文字编辑框"; lines joined with "\r\n"
+    bool caretAtEnd = false; // the caret stands after the last line (the battle log)
     bool textEnabled = true;
     ListBoxModel choiceList; // "选择列表框"
     ListBoxModel actionList; // "行动列表框"
@@ -115,7 +116,10 @@ struct WindowModel {
     // An item acts only while it and every menu above it are enabled.
     bool usable(MenuItem item) const;
 
-    void setText(const std::string& t) { text = t; }
+    void setText(const std::string& t) {
+        text = t;
+        caretAtEnd = false;
+    }
 
     bool operator==(const WindowModel&) const = default;
 };
