@@ -89,7 +89,6 @@ void onFinishActionMenu() {
 }
 
 // Combat.
-void performPhysicalAttack(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
 void castAttackSpell(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
 void castSupportSpell(std::int32_t, std::int32_t, std::int32_t) {}
 void castAreaAttackSpell(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
