@@ -57,8 +57,9 @@ std::int32_t rollDamage(const CharacterRecord& attacker, const CharacterRecord& 
 
     if (attacker.element.overcomes == target.element.number) damage = scaled(damage, 130, 100);
 
-    // Metal strikes harder from metal ground; anyone but an earth unit is weaker on
-    // earth ground. Both together still count once.
+    // A metal attacker strikes harder from metal ground, and a target not of earth
+    // stands badly on earth ground; the two together still count once. An ornament's
+    // element counts as the unit's own.
     const bool metalOnMetal =
         countsAsElement(attacker, Element::metal) && terrainElement == Element::metal;
     const bool caughtOnEarth =
@@ -71,8 +72,9 @@ std::int32_t rollDamage(const CharacterRecord& attacker, const CharacterRecord& 
 
     damage = scaled(damage, specialMultiplier(specialKind), 100);
 
-    // A blow too light for the target's build is replaced by the least it must take:
-    // a tenth-or-so of its maximum HP, less for a tough unit, half that in demon-god form.
+    // A blow too light for the target's build is replaced by the least it must take: its
+    // maximum HP over its toughness plus 15 (over twice that in demon-god form), plus 10
+    // and a draw that grows with the attacker's level.
     const std::int32_t divisor =
         inDemonGodForm(target) ? 2 * target.toughness + 30 : target.toughness + 15;
     const std::int32_t least = target.hpMax / divisor;
