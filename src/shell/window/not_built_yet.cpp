@@ -30,7 +30,6 @@ void onChangeWeaponMenu() { notYet(); }
 void onChangeClothesMenu() { notYet(); }
 
 // Combat.
-void performPhysicalAttack(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
 void castAttackSpell(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
 void castSupportSpell(std::int32_t, std::int32_t, std::int32_t) {}
 void castAreaAttackSpell(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
