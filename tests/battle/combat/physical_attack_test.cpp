@@ -356,6 +356,9 @@ class TableAttackTest : public GameTest {
         CharacterRecord& s = game.enemies[1];
         s.agility = s.agilityBonus = 0; // every blow lands
         s.hp = s.hpMax = 5000;          // and none fells it
+        // The monk's turn: the blow ends his action.
+        game.turnOrder = {101};
+        game.turnIndex = 1;
         fake.effects.clear();
         fake.boxes.clear();
     }
