@@ -1,6 +1,8 @@
 // Start-up, the menus' states, the settings, help, about and the quit paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shell/events.h"
 #include "shell/main_window.h"
 #include "shell/sound.h"
@@ -118,8 +120,15 @@ TEST_F(WindowTest, AboutBoxNamesTitleVersionAndMaker) {
     events::menu(M::About);
     ASSERT_EQ(fake.boxes.size(), 1u);
     EXPECT_EQ(fake.boxes[0].buttons, Buttons::Ok);
-    EXPECT_EQ(fake.boxes[0].text.rfind("软件名称：云峰伏妖记\r\n版本：（测试版1.84）\r\n制作者：墨筠", 0),
-              0u);
+    const std::string& text = fake.boxes[0].text;
+    EXPECT_EQ(text.rfind("软件名称：云峰伏妖记\r\n版本：（测试版1.84）\r\n制作者：墨筠", 0), 0u);
+    // No number a player could take for a real contact: at most a year's four digits.
+    std::size_t run = 0, longest = 0;
+    for (const char c : text) {
+        run = (c >= '0' && c <= '9') ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    EXPECT_LE(longest, 4u) << text;
 }
 
 TEST_F(WindowTest, QuitAsksFirstAndCancelChangesNothing) {
