@@ -74,6 +74,12 @@ bool WindowModel::usable(MenuItem item) const {
     }
 }
 
+void WindowModel::announce(const std::string& newText) {
+    if (newText.empty()) return;
+    if (!announcements.empty() && announcements.back() == newText) return;
+    announcements.push_back(newText);
+}
+
 WindowModel& window() { return theModel(); }
 
 void resetWindowModel() { theModel() = freshModel(); }
