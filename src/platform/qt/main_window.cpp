@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -275,11 +276,15 @@ void MainWindow::render() {
 
 void MainWindow::renderText() {
     const WindowModel& m = ::window();
-    if (m.text != shownText_) {
+    const bool newText = m.text != shownText_;
+    if (newText) {
         // The text box tells the screen reader of its new text itself.
         textBox_->setPlainText(fromGameText(m.text));
         shownText_ = m.text;
     }
+    // The battle log opens with its newest lines in view.
+    if (m.caretAtEnd && (newText || !shownCaretAtEnd_)) textBox_->moveCursor(QTextCursor::End);
+    shownCaretAtEnd_ = m.caretAtEnd;
     if (textBox_->isEnabled() != m.textEnabled) textBox_->setEnabled(m.textEnabled);
 }
 

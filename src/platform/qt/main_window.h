@@ -73,6 +73,7 @@ class MainWindow : public QMainWindow {
 
     // What is on screen, to change only what the game changed.
     std::string shownText_;
+    bool shownCaretAtEnd_ = false;
     std::vector<std::string> shownChoices_;
     std::vector<std::string> shownActions_;
     int shownPeriod_ = 0;
