@@ -127,9 +127,9 @@ void summonDeity(std::int32_t d) {
     const std::string deity = entryOrBlank(w.deityNames, d);
     appendBattleLog("唐三藏召唤出" + deity + "助战！");
     if (battleInfoOn()) {
-        showMessage("唐三藏手捻佛珠，口中念念有词，不多时，只觉西方天空一片灿然，一朵瑞霭徐徐飘来，"
-                    "正是" +
-                    deity + "！");
+        const std::string arrival = "唐三藏手捻佛珠，口中念念有词，不多时，只觉西方天空一片灿然，"
+                                    "一朵瑞霭徐徐飘来，正是";
+        showMessage(arrival + deity + "！");
         endAction();
     } else {
         lockInput();
