@@ -31,4 +31,8 @@ void describeChoice(std::int32_t v) {
         w.textEnabled = true;
         w.showText(describeUnit(v - ChoiceCode::unitDetails, 1));
     }
+    if (v > ChoiceCode::item && v < ChoiceCode::deity) {
+        w.textEnabled = true;
+        w.showText(describeItem(v - ChoiceCode::item));
+    }
 }

@@ -1,6 +1,7 @@
 // Towns and the party screens.
 #pragma once
 #include <cstdint>
+#include <string>
 
 void openShop(std::int32_t k);
 void openDojo(std::int32_t k);
@@ -23,3 +24,6 @@ void onChoiceListEscape();
 void onChoiceListSelect();
 // What the row of value `v` names, written into the text box.
 void describeChoice(std::int32_t v);
+
+// The information text of item `itemNumber` (1-100): its name, price and effects.
+std::string describeItem(std::int32_t itemNumber);

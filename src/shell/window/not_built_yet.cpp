@@ -20,14 +20,8 @@ void onSaveAsMenu() { notYet(); }
 // Battle commands.
 void listSpells(std::int32_t) {}
 void chooseSpellTargets(std::int32_t) {}
-void useItem(std::int32_t) {}
-void summonDeity(std::int32_t) {}
 void onCastSpellMenu() { notYet(); }
-void onTransformOrSummonMenu() { notYet(); }
-void onUseItemMenu() { notYet(); }
 void onOperateLocationMenu() { notYet(); }
-void onChangeWeaponMenu() { notYet(); }
-void onChangeClothesMenu() { notYet(); }
 
 // Combat.
 void castAttackSpell(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
