@@ -29,15 +29,23 @@ std::optional<std::string> ScriptedPlatform::inputBox(const std::string& prompt,
     return v;
 }
 
-std::optional<std::string> ScriptedPlatform::openFileDialog(const FileFilter&) {
-    if (fileChoices.empty()) return std::nullopt;
-    auto v = fileChoices.front();
-    fileChoices.pop_front();
+namespace {
+std::optional<std::string> nextChoice(std::deque<std::optional<std::string>>& choices) {
+    if (choices.empty()) return std::nullopt;
+    auto v = choices.front();
+    choices.pop_front();
     return v;
+}
+} // namespace
+
+std::optional<std::string> ScriptedPlatform::openFileDialog(const FileFilter& f) {
+    dialogs.push_back({false, f});
+    return nextChoice(fileChoices);
 }
 
 std::optional<std::string> ScriptedPlatform::saveFileDialog(const FileFilter& f) {
-    return openFileDialog(f);
+    dialogs.push_back({true, f});
+    return nextChoice(fileChoices);
 }
 
 void ScriptedPlatform::openWithViewer(const std::string& path) { viewerOpens.push_back(path); }
@@ -65,6 +73,7 @@ Platform::ReadResult ScriptedPlatform::readProtectedFile(const std::string& path
 std::string ScriptedPlatform::writeProtectedFile(const std::string& path,
                                                  const std::string& password,
                                                  const std::string& text) {
+    if (auto it = failingWrites.find(path); it != failingWrites.end()) return it->second;
     files[path] = {password, text};
     return "";
 }

@@ -14,17 +14,6 @@ void notYet() {
 }
 } // namespace
 
-// Saved games.
-void onContinueMenu() {
-    notYet();
-}
-void onSaveMenu() {
-    notYet();
-}
-void onSaveAsMenu() {
-    notYet();
-}
-
 // Battle flow.
 // Until battles can be fought, the battle page stays as it was (not fought, no chapter
 // counted), so the player may press Space on it again without the story breaking.
