@@ -58,4 +58,6 @@ struct PartyBattleState {
     static inline const WeaponRecord blankWeapon{};
     static inline const ClothingRecord blankClothing{};
     static inline const OrnamentRecord blankOrnament{};
+
+    bool operator==(const PartyBattleState&) const = default;
 };

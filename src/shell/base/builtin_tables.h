@@ -23,4 +23,6 @@ struct BuiltInTables {
     Table<PlotNode, 500> plotNodes;
     Table<TownRecord, 50> towns;
     Table<QuestionRecord, 50> questions;
+
+    bool operator==(const BuiltInTables&) const = default;
 };

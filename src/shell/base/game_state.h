@@ -32,10 +32,14 @@ struct ShellState {
     std::string saveFileName; // the file last saved or loaded in this run; not saved itself
     std::string gameTitle;
     std::string versionText;
+
+    bool operator==(const ShellState&) const = default;
 };
 
 // The built-in tables and the party and battle state join the shell's own state.
-struct GameState : ShellState, BuiltInTables, PartyBattleState {};
+struct GameState : ShellState, BuiltInTables, PartyBattleState {
+    bool operator==(const GameState&) const = default;
+};
 
 extern GameState game;
 
