@@ -78,7 +78,9 @@ TEST_P(RefusedFileTest, ChangesNothingAndSaysSo) {
     const std::string good = goodBattleSave();
     ASSERT_TRUE(checkSaveFileText(good).record) << checkSaveFileText(good).problem;
     const std::string bad = c.damage(good);
-    if (!c.message) EXPECT_EQ(checkSaveFileText(bad).problem, c.problem);
+    if (!c.message) {
+        EXPECT_EQ(checkSaveFileText(bad).problem, c.problem);
+    }
 
     restartProgram();
     game.saveFileName = "/saves/earlier.scfg";
