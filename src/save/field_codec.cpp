@@ -12,8 +12,10 @@ std::int64_t powerOf10(int n) {
 }
 
 std::int32_t saturate(std::int64_t v) {
-    if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    if (v > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (v < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(v);
 }
 
@@ -49,7 +51,8 @@ std::optional<std::string> encodeNumberField(std::int64_t value, int width) {
 }
 
 std::int32_t decodeNumberField(const std::string& field, int width) {
-    if (width >= 2 && field.size() == static_cast<std::size_t>(width) && field[0] >= 'A' && field[0] <= 'Z') {
+    if (width >= 2 && field.size() == static_cast<std::size_t>(width) && field[0] >= 'A' &&
+        field[0] <= 'Z') {
         bool digits = true;
         for (std::size_t i = 1; i < field.size(); ++i)
             digits = digits && isDigit(field[i]);

@@ -17,9 +17,9 @@ std::int64_t largestFieldValue(int width);
 std::int64_t smallestFieldValue(int width);
 
 // Reads a number field of `width` columns as cut from its line (shorter at a line's
-// end): the letter form when it is exactly a capital letter and width-1 digits; otherwise leading blanks skipped, an optional sign, the digits up to
-// the first other character, 0 when there are none. Values beyond the 32-bit range
-// saturate at its ends (a later check refuses them).
+// end): the letter form when it is exactly a capital letter and width-1 digits; otherwise leading
+// blanks skipped, an optional sign, the digits up to the first other character, 0 when there are
+// none. Values beyond the 32-bit range saturate at its ends (a later check refuses them).
 std::int32_t decodeNumberField(const std::string& field, int width);
 // The same for a whole line's plain decimal text (no letter form).
 std::int32_t decodeNumberText(const std::string& text);

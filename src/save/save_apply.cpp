@@ -44,7 +44,8 @@ void storeRecord(CharacterRecord& c, const SavedUnit& u) {
 void restorePlayerPieces(std::int32_t code, const SavedUnit& u) {
     CharacterRecord* c = findUnit(code);
     const PieceProgress w = restoredWeaponProgress(u.weaponLevel, u.weaponExperience, c->hpMax);
-    c->weapon.number = u.weaponNumber, c->weapon.level = w.level, c->weapon.experience = w.experience;
+    c->weapon.number = u.weaponNumber, c->weapon.level = w.level,
+    c->weapon.experience = w.experience;
     equipWeapon(code, u.weaponNumber, w.level, w.experience, 0);
 
     const PieceProgress sw =
@@ -137,10 +138,9 @@ void restoreWarriors(const SaveRecord& r) {
         w.reviveTurns = u.reviveTurns;
         if (w.number == 1)
             for (std::int32_t j = 1; j <= w.deitiesSummoned.length(); ++j)
-                w.deitiesSummoned[j] =
-                    j <= static_cast<std::int32_t>(u.deitiesSummoned.size())
-                        ? u.deitiesSummoned[static_cast<std::size_t>(j - 1)]
-                        : 0;
+                w.deitiesSummoned[j] = j <= static_cast<std::int32_t>(u.deitiesSummoned.size())
+                                           ? u.deitiesSummoned[static_cast<std::size_t>(j - 1)]
+                                           : 0;
         restoreSpells(code, u);
     }
 }

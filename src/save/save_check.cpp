@@ -53,11 +53,11 @@ bool pieceOk(std::int32_t number, std::int32_t level, std::int32_t experience,
 std::string characterFieldsProblem(const SavedUnit& u, std::int32_t maxLevel) {
     if (!characterRow(u.number)) return "人物编号";
     if (!inRange(u.level, 1, maxLevel)) return "人物等级";
-    for (std::int32_t v : {u.experience, u.hpMax, u.hpBase, u.mpMax, u.mpBase, u.martial,
-                           u.martialBase, u.magic, u.magicBase, u.agility, u.agilityBase, u.speed,
-                           u.speedBase, u.constitution, u.spirit, u.insight, u.deftness, u.kills,
-                           u.damageDealt, u.appearances, u.retreats, u.transformations,
-                           u.damageTaken})
+    for (std::int32_t v :
+         {u.experience,  u.hpMax,        u.hpBase,    u.mpMax,           u.mpBase,      u.martial,
+          u.martialBase, u.magic,        u.magicBase, u.agility,         u.agilityBase, u.speed,
+          u.speedBase,   u.constitution, u.spirit,    u.insight,         u.deftness,    u.kills,
+          u.damageDealt, u.appearances,  u.retreats,  u.transformations, u.damageTaken})
         if (v < 0) return "人物数值";
     if (!pieceOk(u.weaponNumber, u.weaponLevel, u.weaponExperience, weaponRow) ||
         !pieceOk(u.spareWeaponNumber, u.spareWeaponLevel, u.spareWeaponExperience, weaponRow) ||

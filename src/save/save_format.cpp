@@ -330,8 +330,7 @@ BuiltSave buildSaveLineArray() {
     k[28] = num(game.enemies.length());
     k[29] = num(game.allies.length());
 
-    const bool stageKnown =
-        game.currentStage >= 1 && game.currentStage <= game.stages.capacity();
+    const bool stageKnown = game.currentStage >= 1 && game.currentStage <= game.stages.capacity();
     if (!town) {
         for (std::int32_t code : game.turnOrder)
             w.number(k[30], code, 3, "行动次序");
@@ -391,8 +390,7 @@ BuiltSave buildSaveLineArray() {
         units(game.allies, game.alliesAlive, 141, SaveLimits::allies, "友军人数");
         if (stageKnown) {
             const StageRecord& stage = game.stages[game.currentStage];
-            if (stage.mapWidth > SaveLimits::mapColumns || stage.mapHeight > 50)
-                w.fail("地图大小");
+            if (stage.mapWidth > SaveLimits::mapColumns || stage.mapHeight > 50) w.fail("地图大小");
             const std::int32_t width = std::clamp(stage.mapWidth, 0, SaveLimits::mapColumns);
             const std::int32_t height = std::clamp(stage.mapHeight, 0, 50);
             for (std::int32_t x = 1; x <= width; ++x) {
@@ -438,7 +436,8 @@ SaveRecord parseSaveLines(const SaveLineArray& k) {
     r.route = key(1) == kTrue;
     for (std::int32_t i = 1; i <= SaveLimits::variants; ++i) {
         const std::string& line = key(200 + i);
-        if (!line.empty() && line != "0") r.variants[static_cast<std::size_t>(i - 1)] = number(200 + i);
+        if (!line.empty() && line != "0")
+            r.variants[static_cast<std::size_t>(i - 1)] = number(200 + i);
     }
     r.partyCount = number(2);
     r.silver = number(3);

@@ -16,8 +16,8 @@ using SaveLineArray = std::array<std::string, 250>;
 
 // How many of each kind of line the format has room for.
 namespace SaveLimits {
-inline constexpr std::int32_t party = 20, warriors = 10, enemies = 40, allies = 10,
-                              mapColumns = 50, variants = 10, nameBytes = 14, voiceBytes = 6;
+inline constexpr std::int32_t party = 20, warriors = 10, enemies = 40, allies = 10, mapColumns = 50,
+                              variants = 10, nameBytes = 14, voiceBytes = 6;
 }
 
 struct SavedSpell {
@@ -53,8 +53,8 @@ struct SavedUnit {
                  charmTurns = 0, floatTurns = 0;
     std::int32_t formStage = 0;
     bool cannotAttack = false, invincible = false;
-    std::string name;  // UTF-8, leading blanks removed
-    std::string voice; // UTF-8, leading blanks removed, a cut voice made whole again
+    std::string name;          // UTF-8, leading blanks removed
+    std::string voice;         // UTF-8, leading blanks removed, a cut voice made whole again
     bool textsReadable = true; // the name and voice were GBK
     std::int32_t reviveTurns = 0;
     std::vector<std::int32_t> deitiesSummoned; // the monk's flags, from the line's end

@@ -31,8 +31,9 @@ TEST(FieldCodecTest, EveryValueOfTheNarrowWidthsRoundTripsAndFittingOnesMatchPri
 TEST(FieldCodecTest, WideWidthsRoundTripAtTheirEdges) {
     for (int width : {6, 8}) {
         const std::int64_t top = largestFieldValue(width);
-        for (std::int64_t v : {smallestFieldValue(width), std::int64_t{-1}, std::int64_t{0},
-                               std::int64_t{999999}, std::int64_t{1000000}, top / 2, top - 1, top}) {
+        for (std::int64_t v :
+             {smallestFieldValue(width), std::int64_t{-1}, std::int64_t{0}, std::int64_t{999999},
+              std::int64_t{1000000}, top / 2, top - 1, top}) {
             const std::optional<std::string> f = encodeNumberField(v, width);
             ASSERT_TRUE(f) << v;
             EXPECT_EQ(f->size(), static_cast<std::size_t>(width));
@@ -49,9 +50,9 @@ struct FieldCase {
 
 TEST(FieldCodecTest, WideValuesTakeALetterAndValuesBeyondAreRefused) {
     const FieldCase cases[] = {
-        {19998, 4, "J998"}, {111, 2, "B1"}, {10000, 4, "A000"}, {35999, 4, "Z999"},
+        {19998, 4, "J998"},  {111, 2, "B1"},    {10000, 4, "A000"},  {35999, 4, "Z999"},
         {36000, 4, nullptr}, {-999, 4, "-999"}, {-1000, 4, nullptr}, {10, 1, nullptr},
-        {-1, 1, nullptr}, {-9, 2, "-9"}, {-10, 2, nullptr}, {100, 3, "100"},
+        {-1, 1, nullptr},    {-9, 2, "-9"},     {-10, 2, nullptr},   {100, 3, "100"},
     };
     for (const FieldCase& c : cases) {
         const std::optional<std::string> f = encodeNumberField(c.value, c.width);
@@ -69,7 +70,7 @@ TEST(FieldCodecTest, TheReaderTakesLettersOnlyInTheirExactShape) {
         int width;
         std::int32_t value;
     } cases[] = {
-        {"J998", 4, 19998}, {"J99", 4, 0},   // cut short by the line's end: no number
+        {"J998", 4, 19998}, {"J99", 4, 0}, // cut short by the line's end: no number
         {"J9x8", 4, 0},     {"  -5", 4, -5}, {" 12a", 4, 12},
         {"", 4, 0},         {"   ", 3, 0},   {"B1", 2, 111},
         {"b1", 2, 0},       {"+7", 2, 7},    {"9999999999999", 13, 2147483647},

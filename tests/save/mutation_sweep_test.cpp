@@ -73,10 +73,9 @@ TEST_P(MutationSweepTest, EveryDamagedSaveIsRefusedOrLoadsCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, MutationSweepTest,
                          ::testing::Values(KeyRange{1, 32}, KeyRange{33, 33}, KeyRange{34, 40},
-                                           KeyRange{41, 80}, KeyRange{81, 100},
-                                           KeyRange{101, 105}, KeyRange{106, 110},
-                                           KeyRange{111, 150}, KeyRange{151, 157},
-                                           KeyRange{158, 250}),
+                                           KeyRange{41, 80}, KeyRange{81, 100}, KeyRange{101, 105},
+                                           KeyRange{106, 110}, KeyRange{111, 150},
+                                           KeyRange{151, 157}, KeyRange{158, 250}),
                          [](const auto& info) {
                              return "Keys" + std::to_string(info.param.first) + "To" +
                                     std::to_string(info.param.last);

@@ -57,7 +57,7 @@ struct RefusedCase {
     const char* name;
     // The file as it is put in the store, from a good battle save's text.
     std::function<std::string(const std::string&)> damage;
-    const char* message; // nullptr: the refusal of a damaged file
+    const char* message;      // nullptr: the refusal of a damaged file
     const char* problem = ""; // which check refuses it
 };
 

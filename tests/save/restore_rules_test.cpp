@@ -135,11 +135,11 @@ TEST_F(RestoreRulesTest, SlotsCountsAndCellsComeBackAsTheLinesSay) {
     EXPECT_EQ(lines[81].size(), 213u);
 
     reload([&](SaveLineArray& l) {
-        put(l, 82, 135, " 7");          // a fieldSlot the loader does not trust
-        put(l, 83, 1, "  0");            // the third warrior's slot saved blank
-        l[21] = "2";                     // and two standing
+        put(l, 82, 135, " 7");            // a fieldSlot the loader does not trust
+        put(l, 83, 1, "  0");             // the third warrior's slot saved blank
+        l[21] = "2";                      // and two standing
         put(l, 150 + x, 9 * y - 3, " 1"); // the first warrior's cell names enemy 1 too
-        l[29] = "2", l[23] = "0";        // two ally slots, none standing
+        l[29] = "2", l[23] = "0";         // two ally slots, none standing
     });
     EXPECT_EQ(game.warriors[1].hp, 57);
     EXPECT_EQ(game.party[1].hp, game.party[1].hpMax); // a member comes back whole
@@ -150,6 +150,47 @@ TEST_F(RestoreRulesTest, SlotsCountsAndCellsComeBackAsTheLinesSay) {
     EXPECT_EQ(game.allies.length(), 2);
     EXPECT_EQ(game.allies[1], PartyBattleState::blankUnit);
     EXPECT_EQ(game.battlefield[x][y].occupant, enemy1); // the enemy's slot wins
+}
+
+} // namespace
+
+namespace {
+
+// The settings come back as check marks only; the move-info radio items follow "真",
+// "中" and "假" and stay as they are for any other text.
+TEST_F(RestoreRulesTest, SettingsSetOnlyTheirCheckMarks) {
+    const struct {
+        const char* key38;
+        bool all, partial, none;
+    } cases[] = {
+        {"\xD5\xE6", true, false, false},
+        {"\xD6\xD0", false, true, false},
+        {"\xBC\xD9", false, false, true},
+        {"xx", false, false, true}, // left as the fresh program had them below
+    };
+    battle();
+    for (const auto& c : cases) {
+        reload([&](SaveLineArray& l) {
+            l[37] = c.key38;
+            l[35] = "\xBC\xD9"; // music off: the saved music does not start
+        });
+        if (std::string(c.key38) == "xx") {
+            // The fresh program's own marks: set them and load again to see them kept.
+            win().menu(MenuItem::MoveInfoAll).checked = false;
+            win().menu(MenuItem::MoveInfoPartial).checked = false;
+            win().menu(MenuItem::MoveInfoNone).checked = true;
+            game.loadingGame = 1;
+            SaveLineArray lines = currentLines();
+            lines[37] = c.key38;
+            applySaveRecord(parseSaveLines(lines));
+            game.loadingGame = 0;
+        }
+        EXPECT_EQ(win().menu(MenuItem::MoveInfoAll).checked, c.all) << c.key38;
+        EXPECT_EQ(win().menu(MenuItem::MoveInfoPartial).checked, c.partial) << c.key38;
+        EXPECT_EQ(win().menu(MenuItem::MoveInfoNone).checked, c.none) << c.key38;
+        EXPECT_FALSE(win().menu(MenuItem::Music).checked);
+        EXPECT_TRUE(fake.musicPlays.empty());
+    }
 }
 
 } // namespace

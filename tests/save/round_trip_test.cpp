@@ -125,8 +125,8 @@ TEST_P(BattleRoundTripTest, AWarriorsTurnContinuesWithEveryUnitCellAndCounter) {
         EXPECT_EQ(game.*field, before.*field);
     EXPECT_EQ(game.currentStage, before.currentStage);
     // What the loader leaves for the walk turn to open.
-    for (MenuItem m : {MenuItem::File, MenuItem::Save, MenuItem::SaveAs, MenuItem::View,
-                       MenuItem::Control})
+    for (MenuItem m :
+         {MenuItem::File, MenuItem::Save, MenuItem::SaveAs, MenuItem::View, MenuItem::Control})
         EXPECT_TRUE(win().menu(m).enabled);
     EXPECT_EQ(fake.playingMusic, before.currentMusic);
     EXPECT_EQ(currentLines(), linesBefore);
@@ -138,6 +138,28 @@ INSTANTIATE_TEST_SUITE_P(Stages, BattleRoundTripTest,
                                            BattleCase{"Stage81", 81, 6, 80},
                                            BattleCase{"Practice", 51, 1, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class BattleResumeTest : public SaveTest {};
+
+// Waits for the battle's walk turn: resumeWalking is still a stub. A game saved while the
+// map view was open resumes in the walk with the cursor at the kept position.
+TEST_F(BattleResumeTest, DISABLED_ResumesIntoTheActingWarriorsWalkTurn) {
+    for (std::int32_t row : {1, 2, 3})
+        joinParty(row, 30);
+    startBattle(9, 3, 12);
+    game.gameMode = GameMode::View;
+    game.savedCursorX = game.warriors[2].positionX, game.savedCursorY = game.warriors[2].positionY;
+    saveAs(battleFile);
+    continueInFreshProgram(battleFile);
+    EXPECT_EQ(game.gameMode, GameMode::Walk);
+    EXPECT_EQ(game.cursorX, game.warriors[2].positionX);
+    EXPECT_EQ(game.cursorY, game.warriors[2].positionY);
+    EXPECT_EQ(game.savedCursorX, 0);
+    EXPECT_EQ(game.savedCursorY, 0);
+    EXPECT_TRUE(win().actionList.enabled);
+    EXPECT_EQ(win().focus, Control::ActionList);
+    EXPECT_FALSE(win().actionList.rows.empty());
+}
 
 class WideValuesTest : public SaveTest {};
 
@@ -155,8 +177,6 @@ TEST_F(WideValuesTest, AWideVoiceAndAFormAbove9999HpComeBackWithoutShiftingTheir
     buddha.hpMax = 19998, buddha.hp = 19876;
     buddha.positionX = game.stages[82].enemyX[1], buddha.positionY = game.stages[82].enemyY[1];
     buddha.reviveTurns = 0;
-    CharacterRecord& wutian = game.enemies[1];
-    (void)wutian;
     game.enemies.append(PartyBattleState::blankUnit);
     createUnit(220, 2, 70, UnitKind::enemy);
     CharacterRecord& boss = game.enemies[2];
@@ -170,9 +190,9 @@ TEST_F(WideValuesTest, AWideVoiceAndAFormAbove9999HpComeBackWithoutShiftingTheir
 
     const SaveLineArray lines = currentLines();
     EXPECT_EQ(lines[100].size(), 213u);
-    EXPECT_EQ(lines[100].substr(0, 5), "236B1");       // level 111
-    EXPECT_EQ(lines[100].substr(11, 4), "J998");      // hpMax 19998
-    EXPECT_EQ(lines[100].substr(149, 4), "J876");     // hp 19876
+    EXPECT_EQ(lines[100].substr(0, 5), "236B1");  // level 111
+    EXPECT_EQ(lines[100].substr(11, 4), "J998");  // hpMax 19998
+    EXPECT_EQ(lines[100].substr(149, 4), "J876"); // hp 19876
     EXPECT_EQ(lines[101].size(), 213u);
     EXPECT_EQ(lines[101].substr(205, 8), "vqt481 0"); // cut voice, revive 0 after it
 
