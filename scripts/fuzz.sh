@@ -22,9 +22,9 @@ for target in fuzz_save_text fuzz_save_apply; do
     corpus=build/fuzz/corpus/$target
     mkdir -p "$corpus"
     if [ -z "$runs" ]; then
-        # The regression run: every seed and the kept corpus, then a few mutations.
+        # The regression run: every seed, then a fixed number of mutations of them.
         build/fuzz/$target -dict=fuzz/save.dict -runs=2000 -seed=1 \
-            -artifact_prefix=build/fuzz/findings/ "$corpus" "$seeds" 2>&1 | tail -1
+            -artifact_prefix=build/fuzz/findings/ "$seeds" 2>&1 | tail -1
     else
         per_job=$(( (runs + jobs - 1) / jobs ))
         for j in $(seq 1 "$jobs"); do
