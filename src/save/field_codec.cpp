@@ -1,6 +1,5 @@
 #include "save/field_codec.h"
 
-#include <cstdio>
 #include <limits>
 
 namespace {
@@ -37,17 +36,15 @@ std::int64_t smallestFieldValue(int width) {
 std::optional<std::string> encodeNumberField(std::int64_t value, int width) {
     if (width < 1 || value < smallestFieldValue(width) || value > largestFieldValue(width))
         return std::nullopt;
+    const auto w = static_cast<std::size_t>(width);
     if (value < powerOf10(width)) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%*lld", width, static_cast<long long>(value));
-        return std::string(buf);
+        const std::string digits = std::to_string(value);
+        return std::string(w - digits.size(), ' ') + digits; // "%Nd"
     }
     const std::int64_t low = powerOf10(width - 1);
-    const std::int64_t lead = value / low;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%c%0*lld", static_cast<char>('A' + (lead - 10)), width - 1,
-                  static_cast<long long>(value % low));
-    return std::string(buf);
+    const std::string rest = std::to_string(value % low);
+    return std::string(1, static_cast<char>('A' + (value / low - 10))) +
+           std::string(w - 1 - rest.size(), '0') + rest;
 }
 
 std::int32_t decodeNumberField(const std::string& field, int width) {
