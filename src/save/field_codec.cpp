@@ -36,15 +36,19 @@ std::int64_t smallestFieldValue(int width) {
 std::optional<std::string> encodeNumberField(std::int64_t value, int width) {
     if (width < 1 || value < smallestFieldValue(width) || value > largestFieldValue(width))
         return std::nullopt;
-    const auto w = static_cast<std::size_t>(width);
+    std::string field;
     if (value < powerOf10(width)) {
-        const std::string digits = std::to_string(value);
-        return std::string(w - digits.size(), ' ') + digits; // "%Nd"
+        const std::string digits = std::to_string(value); // "%Nd"
+        field.assign(static_cast<std::size_t>(width) - digits.size(), ' ');
+        field.append(digits);
+        return field;
     }
     const std::int64_t low = powerOf10(width - 1);
     const std::string rest = std::to_string(value % low);
-    return std::string(1, static_cast<char>('A' + (value / low - 10))) +
-           std::string(w - 1 - rest.size(), '0') + rest;
+    field.push_back(static_cast<char>('A' + (value / low - 10)));
+    field.append(static_cast<std::size_t>(width) - 1 - rest.size(), '0');
+    field.append(rest);
+    return field;
 }
 
 std::int32_t decodeNumberField(const std::string& field, int width) {
