@@ -48,7 +48,10 @@ struct PartyBattleState {
     std::int32_t locationCycle = 0;
     std::int32_t enemyCycle = 0;
     CharacterRecord lastDefeated; // the unit that fell last
-    std::int32_t lootPending = 0; // its loot is still to be taken
+    std::int32_t lootPending = 0; // some fallen unit's loot is still to be taken
+    // Every enemy fallen since a warrior last took loot, in the order they fell: the
+    // next standing warrior to end an action takes all their loot. Not saved.
+    List<CharacterRecord> pendingLoot;
     std::int32_t monkFallen = 0;  // the monk fell in a battle that is not a practice
     std::int32_t protectedFallen = 0;
     std::string battleLog;
@@ -61,3 +64,8 @@ struct PartyBattleState {
 
     bool operator==(const PartyBattleState&) const = default;
 };
+
+// What no battle may inherit from the one before: the fall flags of the monk and of a
+// protected character, and loot still waiting for a warrior. Every battle start (story,
+// practice, a loaded battle) calls it first.
+void resetBattleState();

@@ -243,6 +243,8 @@ void applySaveRecord(const SaveRecord& r) {
 
     const bool town = r.townSave();
     if (!town) {
+        // A loaded battle starts like any battle: no fall or loot of an earlier one.
+        resetBattleState();
         buildStageMap(game.currentStage);
         game.turnOrder.clear();
         for (std::int32_t code : r.turnOrder)

@@ -24,6 +24,7 @@
 #include "shell/base/game_state.h"
 #include "shell/base/sound.h"
 #include "shell/window/events.h"
+#include "support/battle_fixture.h"
 #include "support/game_fixture.h"
 
 // Part of QtGui's testing support: runs a key through the window's shortcut map as a
@@ -223,6 +224,10 @@ TEST_F(MainWindowTest, SelectionTheGameSetsRunsNoRowHandler) {
 
 TEST_F(MainWindowTest, TheGamesKeysDoNotReachTheListsOwnBehaviour) {
     // The action list belongs to the game's cursor: its arrows never move its rows.
+    // Looking around stage 1's field with nobody on it, every key stays in the game.
+    game.currentStage = 1;
+    game.gameMode = GameMode::View;
+    game.cursorX = game.cursorY = 1;
     win().actionList.addRow("第一格", 0);
     win().actionList.addRow("第二格", 0);
     win().actionList.selected = 0;
@@ -365,6 +370,11 @@ TEST_F(ModalTest, TimerTicksWaitForTheBoxAndComeOnceAfterIt) {
 }
 
 TEST_F(MainWindowTest, TheTimerRunsWithTheModelsPeriodAndStops) {
+    // A practice battle whose warrior has just acted: with the queue empty, the first
+    // tick ends the action and stops the timer.
+    game.party.clear();
+    battle_fixture::addMember(2, 10);
+    battle_fixture::preparePractice(51, 1);
     setBusyTimer(5);
     view->render();
     EXPECT_TRUE(view->busyTimer()->isActive());

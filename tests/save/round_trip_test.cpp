@@ -95,7 +95,6 @@ class BattleRoundTripTest : public SaveTest, public ::testing::WithParamInterfac
         w.poisonStrength = 30, w.poisonTurns = 3;
         game.battlefield[w.positionX][w.positionY].trail = 3;
         game.stages[c.stage].locationDone[1] = 1;
-        game.savedCursorX = 1, game.savedCursorY = 1;
     }
 };
 
@@ -108,7 +107,10 @@ TEST_P(BattleRoundTripTest, AWarriorsTurnContinuesWithEveryUnitCellAndCounter) {
 
     continueInFreshProgram(battleFile);
     ASSERT_TRUE(fake.boxes.empty()) << fake.boxTexts()[0];
-    EXPECT_EQ(fake.effects, (std::vector<std::string>{"waitall", "finish"}));
+    // Between them, the resumed walk's own step onto the cursor cell.
+    ASSERT_GE(fake.effects.size(), 2u);
+    EXPECT_EQ(fake.effects.front(), "waitall");
+    EXPECT_EQ(fake.effects.back(), "finish");
     EXPECT_EQ(game.warriors, before.warriors);
     EXPECT_EQ(game.enemies, before.enemies);
     EXPECT_EQ(game.allies, before.allies);
@@ -141,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(Stages, BattleRoundTripTest,
 
 class BattleResumeTest : public SaveTest {};
 
-// Waits for the battle's walk turn: resumeWalking is still a stub. A game saved while the
-// map view was open resumes in the walk with the cursor at the kept position.
-TEST_F(BattleResumeTest, DISABLED_ResumesIntoTheActingWarriorsWalkTurn) {
+// A game saved while the map view was open resumes in the walk with the cursor at the
+// kept position.
+TEST_F(BattleResumeTest, ResumesIntoTheActingWarriorsWalkTurn) {
     for (std::int32_t row : {1, 2, 3})
         joinParty(row, 30);
     startBattle(9, 3, 12);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "shell/base/window_model.h"
+
 namespace {
 // With YUNFENG_SAVE_CORPUS set to a folder, every key file a test writes or reads is
 // kept there as well: the seeds of the saved-game fuzz targets.
@@ -31,13 +33,17 @@ Answer ScriptedPlatform::messageBox(const std::string& text, const std::string& 
         a = answers.front();
         answers.pop_front();
     }
+    noteText();
     boxes.push_back({text, title, buttons, a});
+    transcript.push_back("box " + title + ": " + text);
     return a;
 }
 
 std::optional<std::string> ScriptedPlatform::inputBox(const std::string& prompt,
                                                       const std::string&, const std::string&) {
+    noteText();
     inputPrompts.push_back(prompt);
+    transcript.push_back("input: " + prompt);
     if (inputs.empty()) return std::nullopt;
     auto v = inputs.front();
     inputs.pop_front();
@@ -65,16 +71,24 @@ std::optional<std::string> ScriptedPlatform::saveFileDialog(const FileFilter& f)
 
 void ScriptedPlatform::openWithViewer(const std::string& path) { viewerOpens.push_back(path); }
 
-void ScriptedPlatform::playEffect(const std::string& path) { effects.push_back(keyOf(path)); }
+void ScriptedPlatform::playEffect(const std::string& path) {
+    noteText();
+    effects.push_back(keyOf(path));
+    transcript.push_back("sound: " + keyOf(path));
+}
 
 void ScriptedPlatform::playMusicLoop(const std::string& path) {
+    noteText();
     musicPlays.push_back(keyOf(path));
     playingMusic = keyOf(path);
+    transcript.push_back("music: " + keyOf(path));
 }
 
 void ScriptedPlatform::stopMusic() {
+    noteText();
     ++musicStops;
     playingMusic.clear();
+    transcript.push_back("music stops");
 }
 
 Platform::ReadResult ScriptedPlatform::readProtectedFile(const std::string& path,
@@ -101,4 +115,21 @@ std::vector<std::string> ScriptedPlatform::boxTexts() const {
     std::vector<std::string> out;
     for (const auto& b : boxes) out.push_back(b.text);
     return out;
+}
+
+void ScriptedPlatform::noteText() {
+    const std::string& text = window().text;
+    if (text == shownText_) return;
+    shownText_ = text;
+    transcript.push_back("text: " + text);
+}
+
+const std::vector<std::string>& ScriptedPlatform::transcriptSoFar() {
+    noteText();
+    return transcript;
+}
+
+void ScriptedPlatform::clearTranscript() {
+    shownText_ = window().text;
+    transcript.clear();
 }

@@ -62,4 +62,17 @@ class ScriptedPlatform : public Platform {
 
     // Texts of the boxes shown so far.
     std::vector<std::string> boxTexts() const;
+
+    // What the player met, in order, one line each: "box <title>: <text>",
+    // "sound: <key>", "music: <key>", "music stops", "input: <prompt>", and
+    // "text: <text>" whenever the text box holds a new text as one of these comes (the
+    // window draws its model before every box) or as the transcript is read.
+    std::vector<std::string> transcript;
+    const std::vector<std::string>& transcriptSoFar();
+    // Forgets what was met so far (a test that sets its scene first).
+    void clearTranscript();
+
+  private:
+    void noteText();
+    std::string shownText_;
 };

@@ -218,6 +218,11 @@ class UnitsTest : public GameTest {
         game.difficulty = Difficulty::beginner;
         game.currentStage = 12;
         game.stages[12].number = 12;
+        // Actions end on this field with no unit acting (a code past the last unit):
+        // the end of an action touches none of the units under test, and the next turn
+        // it hands on waits in the step queue, never run.
+        game.turnOrder = {UnitCode::none};
+        game.turnIndex = 1;
     }
 
     void setBattleInfo(bool on) { win().menu(MenuItem::BattleInfo).checked = on; }

@@ -1,8 +1,12 @@
-// The battle's flow: preparation, deployment, turns, actions and their ends, the battle
-// views and commands.
+// The battle as the shell, the story, the towns and the window's routing reach it:
+// preparing a battle, the deployment and command rows of the choice list, walking
+// back from a list, the end of an action, the busy timer's tick, the action list's
+// keys and the "查看" and "控制" menus.
 #pragma once
 #include <cstdint>
 
+// Starts a battle on `stage` (currentStage already set): a story battle's deployment,
+// or, when the stage is a martial hall's practice, `trainee`'s practice at once.
 void prepareBattle(std::int32_t stage, std::int32_t trainee);
 
 // Settles the acting warrior on the cursor cell before an attack or spell; false when
@@ -16,7 +20,9 @@ void listSpells(std::int32_t row);
 void chooseSpellTargets(std::int32_t slot);
 void useItem(std::int32_t item);
 void summonDeity(std::int32_t deity);
+// Back to the acting warrior's walk (from a view or an abandoned command).
 void resumeWalking();
+// Enter on the choice list: a target row's special attack (and the inventory's swaps).
 void onChoiceListEnter();
 
 // Ends the acting unit's action and hands the turn on.

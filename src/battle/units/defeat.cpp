@@ -113,6 +113,7 @@ void leaveField(std::int32_t victimCode, CharacterRecord& victim) {
     } else if (isEnemy(victimCode)) {
         game.lastDefeated = victim;
         game.lootPending = 1;
+        game.pendingLoot.append(victim);
         game.targetsDefeated += targetStageCount(victim, game.currentStage);
         game.enemiesAlive -= 1;
         game.enemies[victimCode - UnitCode::enemy] = PartyBattleState::blankUnit;
@@ -148,11 +149,11 @@ void checkDefeat(std::int32_t attacker, std::int32_t victim, std::int32_t action
     const std::int32_t defeatExperience = settleVictim(attacker, victim);
 
     // A warrior is paid for its action, and for a fall it caused, unless it fights in
-    // demon-god form itself.
+    // demon-god form itself, or has just fallen by its own blow and left the field.
     if (!isWarrior(attacker)) return;
     const std::int32_t index = attacker - UnitCode::warrior;
     CharacterRecord& warrior = game.warriors[index];
-    if (warrior.formStage != 0) return;
+    if (warrior.formStage != 0 || !holdsCharacter(warrior)) return;
     if (defeatExperience > 0) warrior.kills += 1;
     gainExperience(0, index, defeatExperience + actionExperience);
 }

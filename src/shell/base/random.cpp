@@ -4,8 +4,14 @@
 #include <utility>
 
 namespace {
+// Opening the system's entropy source costs far more than reading it (it probes the
+// processor), and the game reseeds at every attack: it is opened once.
+std::random_device& entropy() {
+    static std::random_device source;
+    return source;
+}
 std::mt19937_64& engine() {
-    static std::mt19937_64 e{std::random_device{}()};
+    static std::mt19937_64 e{entropy()()};
     return e;
 }
 bool seedFixed = false;
@@ -22,7 +28,7 @@ std::int32_t random(std::int32_t a, std::int32_t b) {
 
 void reseedRandom() {
     if (seedFixed) return;
-    std::random_device rd;
+    std::random_device& rd = entropy();
     engine().seed((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
 }
 

@@ -8,23 +8,51 @@
 
 // Every item of the menu bar, the five top menus and the move-info submenu included.
 enum class MenuItem {
-    File, NewGame, Continue, Save, SaveAs, Quit,
-    View, ChapterInfo, BattleMap, CharactersOnStage, BattleLog,
-    Control, StartAction, PhysicalAttack, CastSpell, TransformOrSummon, UseItem,
-    OperateLocation, ChangeWeapon, ChangeClothes, FinishAction,
-    Settings, Music, SoundEffects, MoveInfo, MoveInfoAll, MoveInfoPartial, MoveInfoNone,
-    BattleInfo, OtherInfo,
-    Help, OperationGuide, StrategyGuide, Appendix, About,
+    File,
+    NewGame,
+    Continue,
+    Save,
+    SaveAs,
+    Quit,
+    View,
+    ChapterInfo,
+    BattleMap,
+    CharactersOnStage,
+    BattleLog,
+    Control,
+    StartAction,
+    PhysicalAttack,
+    CastSpell,
+    TransformOrSummon,
+    UseItem,
+    OperateLocation,
+    ChangeWeapon,
+    ChangeClothes,
+    FinishAction,
+    Settings,
+    Music,
+    SoundEffects,
+    MoveInfo,
+    MoveInfoAll,
+    MoveInfoPartial,
+    MoveInfoNone,
+    BattleInfo,
+    OtherInfo,
+    Help,
+    OperationGuide,
+    StrategyGuide,
+    Appendix,
+    About,
     Count
 };
 constexpr int menuItemCount = static_cast<int>(MenuItem::Count);
 
 struct MenuItemInfo {
     MenuItem item;
-    MenuItem parent;     // the top menu (or submenu) it belongs to; itself for a top menu
-    const char* text;    // with its "&" accelerator, exactly as shown
+    MenuItem parent;      // the top menu (or submenu) it belongs to; itself for a top menu
+    const char* text;     // with its "&" accelerator, exactly as shown
     const char* shortcut; // "Ctrl+Z" or empty
-    bool isMenu;         // a menu that opens rather than an item that acts
+    bool isMenu;          // a menu that opens rather than an item that acts
 };
 // The menu bar in display order.
 const std::array<MenuItemInfo, menuItemCount>& menuBar();
@@ -34,17 +62,21 @@ struct MenuState {
     bool enabled = true;
     bool checked = false;
     bool visible = true;
+
+    bool operator==(const MenuState&) const = default;
 };
 
 // Virtual key codes as the handlers receive them.
 namespace Key {
-constexpr int Enter = 13, Escape = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35,
-              Home = 36, Left = 37, Up = 38, Right = 39, Down = 40;
+constexpr int Enter = 13, Escape = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36,
+              Left = 37, Up = 38, Right = 39, Down = 40;
 }
 
 struct ListRow {
     std::string text;
     std::int32_t value = 0; // a row added without a value carries 0
+
+    bool operator==(const ListRow&) const = default;
 };
 
 struct ListBoxModel {
@@ -60,6 +92,8 @@ struct ListBoxModel {
     int count() const { return static_cast<int>(rows.size()); }
     bool hasSelection() const { return selected >= 0 && selected < count(); }
     std::int32_t selectedValue() const { return hasSelection() ? rows[selected].value : 0; }
+
+    bool operator==(const ListBoxModel&) const = default;
 };
 
 enum class Control { None, TextBox, ChoiceList, ActionList };
@@ -67,6 +101,7 @@ enum class Control { None, TextBox, ChoiceList, ActionList };
 struct WindowModel {
     std::string caption;
     std::string text; // "文字编辑框"; lines joined with "\r\n"
+    bool caretAtEnd = false; // the caret stands after the last line (the battle log)
     bool textEnabled = true;
     ListBoxModel choiceList; // "选择列表框"
     ListBoxModel actionList; // "行动列表框"
@@ -81,7 +116,12 @@ struct WindowModel {
     // An item acts only while it and every menu above it are enabled.
     bool usable(MenuItem item) const;
 
-    void setText(const std::string& t) { text = t; }
+    void setText(const std::string& t) {
+        text = t;
+        caretAtEnd = false;
+    }
+
+    bool operator==(const WindowModel&) const = default;
 };
 
 // The window's model. One window, one model, for the whole run.

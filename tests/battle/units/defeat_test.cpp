@@ -292,6 +292,18 @@ TEST_F(DefeatTest, AWarriorInDemonGodFormIsNotPaid) {
     EXPECT_EQ(game.enemiesAlive, 1);
 }
 
+TEST_F(DefeatTest, AWarriorFelledByItsOwnBlowGoesHomeUnpaid) {
+    knockDown(hero);
+    unit(hero).experience = 21;
+    unit(hero).kills = 2;
+    checkDefeat(hero, hero, 7);
+    EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"孙悟空被孙悟空打败了！"});
+    EXPECT_EQ(game.warriors[2], PartyBattleState::blankUnit);
+    EXPECT_EQ(game.warriorsAlive, 1);
+    EXPECT_EQ(game.party[2].experience, 21);
+    EXPECT_EQ(game.party[2].kills, 2);
+}
+
 TEST_F(DefeatTest, VictimsAndAttackersMustExist) {
     for (const std::int32_t victim : {0, 100, 200, 300, 400, 111, 231, 2})
         EXPECT_THROW(checkDefeat(0, victim, 0), FatalErrorThrown) << victim;

@@ -276,15 +276,29 @@ TEST_F(StoryTest, ADeityJoinsWithItsMessage) {
     EXPECT_EQ(game.currentPlotIndex, 9 + 2); // page 9 is done: its done page is shown
 }
 
-TEST_F(StoryTest, ABattlePageHandsItsStageToTheBattle) {
+TEST_F(StoryTest, ABattlePageHandsItsStageToTheBattleOnceAndCountsItsChapter) {
+    // A stage of the test's own, without a map: a small field with one start cell.
+    StageRecord& stage = game.stages[99];
+    stage.title = "小试";
+    stage.victoryText = "打败所有敌人。";
+    stage.mapWidth = 3;
+    stage.mapHeight = 2;
+    stage.slotX = {1};
+    stage.slotY = {1};
+    game.chapter = 2;
     game.plotNodes[9].done = 0;
-    game.plotNodes[9].stage = 4;
+    game.plotNodes[9].stage = 99;
     showPlotNode(9);
     space();
-    EXPECT_EQ(game.currentStage, 4);
-    // Pressed again, the page still stands: nothing breaks.
-    space();
-    EXPECT_EQ(game.currentPlotIndex, 9);
+    EXPECT_EQ(game.currentStage, 99);
+    EXPECT_EQ(game.plotNodes[9].done, 1);
+    EXPECT_EQ(game.chapter, 3);
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].title, "准备战斗");
+    EXPECT_EQ(fake.boxes[0].text, "第3章：小试\r\n胜利条件：打败所有敌人。");
+    // The deployment list takes the keys now; the page's text box no longer does.
+    EXPECT_EQ(window().focus, Control::ChoiceList);
+    EXPECT_FALSE(window().textEnabled);
 }
 
 TEST_F(StoryTest, ArrivingInTownShowsTheMenuOfItsServices) {

@@ -1,0 +1,282 @@
+// A weapon blow: the hit roll, the damage with its element, ground and special-attack
+// multipliers and its minimum, the states it inflicts, the experience of the pieces
+// worn, the words and the sounds.
+#include <algorithm>
+#include <string>
+
+#include "battle/battle_info.h"
+#include "battle/combat/combat.h"
+#include "battle/flow/battle_flow.h"
+#include "battle/units/units.h"
+#include "shell/base/codes.h"
+#include "shell/base/game_state.h"
+#include "shell/base/platform.h"
+#include "shell/base/random.h"
+#include "shell/base/sound.h"
+
+namespace {
+
+// The special attacks, by weapon class number.
+namespace Special {
+constexpr std::int32_t none = 0, mpLoss = 1, charm = 2, damage130 = 3, seal = 4, poison = 5,
+                       damage150 = 6, paralysis = 7, damage115 = 8;
+}
+
+constexpr std::int32_t ordinaryPower = 100;
+
+// Every multiplier forms the product first and truncates on its own.
+std::int32_t scaled(std::int32_t value, std::int32_t numerator, std::int32_t denominator) {
+    return value * numerator / denominator;
+}
+
+std::int32_t specialMultiplier(std::int32_t specialKind) {
+    switch (specialKind) {
+    case Special::damage130:
+        return 130;
+    case Special::damage150:
+        return 150;
+    case Special::damage115:
+        return 115;
+    default:
+        return 100;
+    }
+}
+
+bool inDemonGodForm(const CharacterRecord& unit) {
+    return unit.formStage != 0;
+}
+
+std::int32_t rollDamage(const CharacterRecord& attacker, const CharacterRecord& target,
+                        std::int32_t terrainElement, std::int32_t targetCellElement,
+                        std::int32_t specialKind) {
+    std::int32_t damage =
+        scaled(attacker.martial + attacker.martialBonus, attacker.element.attackPercent, 100) +
+        attacker.weapon.attack - target.clothing.defence -
+        scaled(target.martial + target.martialBonus, target.element.defencePercent, 100) +
+        random(0, (attacker.level + 1) / 2);
+
+    if (attacker.element.overcomes == target.element.number) damage = scaled(damage, 130, 100);
+
+    // A metal attacker strikes harder from metal ground, and a target not of earth
+    // stands badly on earth ground; the two together still count once. An ornament's
+    // element counts as the unit's own.
+    const bool metalOnMetal =
+        countsAsElement(attacker, Element::metal) && terrainElement == Element::metal;
+    const bool caughtOnEarth =
+        !countsAsElement(target, Element::earth) && targetCellElement == Element::earth;
+    if (metalOnMetal || caughtOnEarth) damage = scaled(damage, 130, 100);
+
+    // Water ground holds back everyone but water units.
+    if (!countsAsElement(attacker, Element::water) && terrainElement == Element::water)
+        damage = scaled(damage, 100, 130);
+
+    damage = scaled(damage, specialMultiplier(specialKind), 100);
+
+    // A blow too light for the target's build is replaced by the least it must take: its
+    // maximum HP over its toughness plus 15 (over twice that in demon-god form), plus 10
+    // and a draw that grows with the attacker's level.
+    const std::int32_t divisor =
+        inDemonGodForm(target) ? 2 * target.toughness + 30 : target.toughness + 15;
+    const std::int32_t least = target.hpMax / divisor;
+    if (damage <= least + 10) damage = least + random(0, attacker.level / 3) + 10;
+
+    return std::min(damage, target.hp);
+}
+
+// A state counter the blow sets: the larger of the target's own and the weapon's, at
+// least 1 when the special attack is this state's.
+std::int32_t inflictedTurns(std::int32_t own, std::int32_t weaponTurns, bool bySpecial) {
+    std::int32_t turns = std::max(own, weaponTurns);
+    if (bySpecial) turns = std::max(turns, 1);
+    return turns;
+}
+
+// The states of a hit, tested in this order; the words are added even when the target's
+// counter was higher already and stays.
+std::string inflictStates(const CharacterRecord& attacker, const CharacterRecord& target,
+                          std::int32_t specialKind, PhysicalAttackOutcome& outcome) {
+    const WeaponRecord& weapon = attacker.weapon;
+    const ClothingRecord& clothing = target.clothing;
+    const bool form = inDemonGodForm(target);
+    std::string words;
+
+    const bool paralysisSpecial = specialKind == Special::paralysis;
+    if ((weapon.paralysisTurns > 0 || paralysisSpecial) && !form &&
+        !clothingProtects(clothing, Affliction::paralysis)) {
+        outcome.paralysisTurns =
+            inflictedTurns(outcome.paralysisTurns, weapon.paralysisTurns, paralysisSpecial);
+        words += "被定身；";
+    }
+    const bool sealSpecial = specialKind == Special::seal;
+    if ((weapon.sealTurns > 0 || sealSpecial) && !form &&
+        !clothingProtects(clothing, Affliction::seal)) {
+        outcome.sealTurns = inflictedTurns(outcome.sealTurns, weapon.sealTurns, sealSpecial);
+        words += "被封住了法力；";
+    }
+    const bool charmSpecial = specialKind == Special::charm;
+    if ((weapon.charmTurns > 0 || charmSpecial) && !form &&
+        !clothingProtects(clothing, Affliction::charm)) {
+        outcome.charmTurns = inflictedTurns(outcome.charmTurns, weapon.charmTurns, charmSpecial);
+        words += "被魅惑；";
+    }
+    // Poison reaches a unit in demon-god form too; only a garment keeps it off.
+    const bool poisonSpecial = specialKind == Special::poison;
+    if ((weapon.poisonStrength > 0 || poisonSpecial) &&
+        !clothingProtects(clothing, Affliction::poison)) {
+        if (weapon.poisonStrength > outcome.poisonStrength) {
+            outcome.poisonStrength = weapon.poisonStrength;
+            outcome.poisonTurns = weapon.poisonTurns;
+        }
+        if (poisonSpecial && outcome.poisonStrength < attacker.level) {
+            outcome.poisonStrength = attacker.level;
+            outcome.poisonTurns = 3;
+        }
+        words += "中毒了；";
+    }
+    if (specialKind == Special::mpLoss) {
+        outcome.mp = std::max(outcome.mp - 2 * attacker.level, 0);
+        words += "损伤了法力；";
+    }
+
+    if (words.empty()) return words;
+    return "同时" + words;
+}
+
+std::string missLine(const CharacterRecord& attacker, const CharacterRecord& target) {
+    return target.name + "避开了" + attacker.name + "的攻击。";
+}
+
+// The element of the ground a unit stands on; none for a unit off the map.
+std::int32_t groundElement(const CharacterRecord& unit) {
+    if (unit.positionX < 1 || unit.positionY < 1) return Element::none;
+    return game.battlefield[unit.positionX][unit.positionY].element;
+}
+
+// With battle info on a sound plays at once; off, it waits in its slot for the timer.
+void soundOrQueue(const std::string& key, SoundQueueSlot slot) {
+    if (battleInfoOn())
+        playSound(key);
+    else
+        game.soundQueue[slot] = key;
+}
+
+void writeHit(CharacterRecord* attacker, std::int32_t targetCode, CharacterRecord* target,
+              const PhysicalAttackOutcome& outcome) {
+    // With attacker and target the same unit both pointers name one record, so the
+    // attacker's part of the blow and the target's part both stay.
+    if (target) {
+        target->hp -= outcome.damage;
+        target->damageTaken += outcome.damage;
+        target->paralysisTurns = outcome.paralysisTurns;
+        target->sealTurns = outcome.sealTurns;
+        target->charmTurns = outcome.charmTurns;
+        target->poisonStrength = outcome.poisonStrength;
+        target->poisonTurns = outcome.poisonTurns;
+        target->mp = outcome.mp;
+    }
+    if (attacker) {
+        attacker->damageDealt += outcome.damage;
+        addHitExperience(attacker->weapon);
+    }
+    // Only the warriors' garments learn from the blows they take, and not in demon-god
+    // form.
+    if (target && targetCode < UnitCode::enemy && !inDemonGodForm(*target))
+        addHitExperience(target->clothing);
+}
+
+} // namespace
+
+PhysicalAttackOutcome resolvePhysicalAttack(const CharacterRecord& attacker,
+                                            const CharacterRecord& target,
+                                            std::int32_t terrainElement,
+                                            std::int32_t targetCellElement,
+                                            std::int32_t specialKind) {
+    const WeaponRecord& weapon = attacker.weapon;
+    const WeaponClassRecord& weaponClass = weapon.weaponClass;
+    const bool special = specialKind != Special::none;
+    const std::int32_t power = special ? weaponClass.specialPower : ordinaryPower;
+    const std::string blowWord = special ? "一招" + weaponClass.specialName + "打" : "击";
+
+    PhysicalAttackOutcome outcome;
+    outcome.paralysisTurns = target.paralysisTurns;
+    outcome.sealTurns = target.sealTurns;
+    outcome.charmTurns = target.charmTurns;
+    outcome.poisonStrength = target.poisonStrength;
+    outcome.poisonTurns = target.poisonTurns;
+    outcome.mp = target.mp;
+
+    reseedRandom();
+    // The low bound counts the agility bonus, the high bound the agility alone; both
+    // rolls are drawn whatever the flags say.
+    const std::int32_t low = (attacker.agility + attacker.agilityBonus) * weapon.accuracy / 200;
+    const std::int32_t high = attacker.agility * weapon.accuracy / 50;
+    outcome.attackRoll = random(low, high) * power / 100;
+    outcome.dodgeRoll = random(0, target.agility + target.agilityBonus);
+    // A unit that cannot attack, and an invincible target, are told as a plain miss.
+    outcome.hit = outcome.attackRoll > outcome.dodgeRoll && attacker.cannotAttack == 0 &&
+                  target.invincible == 0;
+
+    if (!outcome.hit) {
+        outcome.message = missLine(attacker, target);
+        return outcome;
+    }
+
+    outcome.damage = rollDamage(attacker, target, terrainElement, targetCellElement, specialKind);
+    outcome.hitSound =
+        weaponClass.sound + (special ? std::string("0") : std::to_string(weapon.level));
+    const DamageWords words = damageWords(outcome.damage, target.hp);
+    if (words.yells) outcome.yell = target.voice + "yell";
+    outcome.message = target.name + "被" + attacker.name + "的" + weapon.name + blowWord +
+                      "中！\r\n" + target.name + words.text;
+    outcome.stateText = inflictStates(attacker, target, specialKind, outcome);
+    outcome.bonusExperience = target.level / 3 + 2;
+    return outcome;
+}
+
+void applyPhysicalAttack(std::int32_t attackerCode, std::int32_t targetCode,
+                         const PhysicalAttackOutcome& outcome) {
+    CharacterRecord* attacker = findUnit(attackerCode);
+    CharacterRecord* target = findUnit(targetCode);
+    // Taken before the blow is settled: a unit that falls leaves a blank slot behind.
+    const std::string shout = (attacker ? attacker->voice : std::string()) + "shout";
+
+    if (outcome.hit) {
+        soundOrQueue(outcome.hitSound, voiceSlot);
+        if (!outcome.yell.empty()) soundWoundYell(outcome.yell);
+        writeHit(attacker, targetCode, target, outcome);
+    } else {
+        soundOrQueue("dodge1", outcomeSlot);
+        appendBattleLog(outcome.message);
+    }
+
+    // The worn pieces may rise after a miss too: a piece whose rise was held back earlier
+    // rises as soon as it is looked at again.
+    if (attacker && attackerCode < UnitCode::enemy && !inDemonGodForm(*attacker))
+        levelUpWeapon(attackerCode);
+    if (target && targetCode < UnitCode::enemy && !inDemonGodForm(*target))
+        levelUpClothing(targetCode);
+    const std::string told = outcome.message + outcome.stateText;
+    if (outcome.hit) appendBattleLog(told);
+
+    if (battleInfoOn()) {
+        showMessage(told);
+        checkDefeat(attackerCode, targetCode, outcome.bonusExperience);
+        endAction();
+    } else {
+        checkDefeat(attackerCode, targetCode, outcome.bonusExperience);
+        playSound(shout);
+        lockInput();
+        setBusyTimer(BusyPeriod::action);
+    }
+}
+
+void performPhysicalAttack(std::int32_t attacker, std::int32_t target, std::int32_t terrainElement,
+                           std::int32_t specialKind) {
+    const CharacterRecord* attackerUnit = findUnit(attacker);
+    const CharacterRecord* targetUnit = findUnit(target);
+    const CharacterRecord& striking = attackerUnit ? *attackerUnit : PartyBattleState::blankUnit;
+    const CharacterRecord& struck = targetUnit ? *targetUnit : PartyBattleState::blankUnit;
+    const PhysicalAttackOutcome outcome =
+        resolvePhysicalAttack(striking, struck, terrainElement, groundElement(struck), specialKind);
+    applyPhysicalAttack(attacker, target, outcome);
+}

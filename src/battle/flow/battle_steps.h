@@ -1,0 +1,72 @@
+// The steps of a running battle that its own parts call on one another: flow, combat,
+// tactics and the field script.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "shell/records/character.h"
+#include "shell/records/map_cell.h"
+#include "shell/records/stage.h"
+
+// The stage being fought.
+const StageRecord& battleStage();
+// Whether (x, y) lies on the stage's map.
+bool onMap(std::int32_t x, std::int32_t y);
+
+// Battle start and rounds.
+// The counters every battle starts from: round 0, the sound queue empty, the party's
+// talismans for this battle, the first stage event, no target fallen.
+void startBattleCounters();
+// "文件", "保存游戏", "另存游戏", "查看" and "控制" usable again once a battle runs.
+void enableBattleMenus();
+void beginBattle();
+void startRound();
+void beginTurn(std::int32_t unitCode);
+// The round's acting order: every unit with a positive speed, fastest first; equal
+// speeds keep warriors before enemies before allies and lower slots first.
+List<std::int32_t> buildTurnOrder();
+
+// Deployment.
+void showDeploymentList(std::int32_t selectRow);
+void placeCharacterAtCursor();
+
+// Walking. A cell is closed to a unit this round by its blocking, its gate, passage,
+// key item or event condition, or (for one that neither floats nor flies) because it
+// may not be stopped on and the round of passing on foot is over.
+bool cellClosed(const MapCell& cell, bool floatsOrFlies);
+bool floatsOrFlies(const CharacterRecord& unit);
+bool isWithinMoveRange(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                       std::int32_t unitCode);
+void moveWarriorTo(std::int32_t x, std::int32_t y);
+
+// The view cursor and what it shows.
+void moveViewCursor(std::int32_t x, std::int32_t y, const std::string& soundKey);
+// The text box's description of a cell: its name and place, element, blocking, extra
+// description and the short status sheet of the unit on it.
+std::string cellDescription(std::int32_t x, std::int32_t y);
+// The action list's movement-information row of a cell for the current mode, if any.
+std::optional<std::string> moveInfoRow(std::int32_t x, std::int32_t y);
+std::string describeCellNote(std::int32_t x, std::int32_t y);
+void describeCell(std::int32_t x, std::int32_t y);
+void showMoveInfo(std::int32_t x, std::int32_t y);
+
+// The chapter's summary for the "章节信息" view.
+std::string chapterInformation();
+
+// Commands.
+void listAttackTargets();
+
+// Loot and the outcome.
+namespace LootKind {
+constexpr std::int32_t weapon = 1, clothing = 2, ornament = 3, item = 4, silver = 5;
+}
+void takeLoot(std::int32_t kind, std::int32_t value, std::int32_t warriorIndex);
+// 1 won, -1 lost, 0 going on.
+std::int32_t checkBattleOutcome();
+void winBattle();
+void showGameOver();
+
+// The field's own script at a round start: passages and traps, then one stage event.
+void runRoundCellEvents();
+void runStageEvents();

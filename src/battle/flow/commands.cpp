@@ -1,0 +1,80 @@
+// The physical-attack command: the enemies in reach of the acting warrior's weapon, the
+// ordinary blow on Space and the weapon class's special attack on Enter.
+#include <cstdlib>
+#include <string>
+
+#include "battle/battle_info.h"
+#include "battle/combat/combat.h"
+#include "battle/flow/battle_flow.h"
+#include "battle/flow/battle_steps.h"
+#include "shell/base/codes.h"
+#include "shell/base/game_state.h"
+#include "shell/base/sound.h"
+#include "shell/base/window_model.h"
+#include "town/town.h"
+
+namespace {
+CharacterRecord& actingWarrior() { return game.warriors[game.actingWarrior]; }
+
+// Doorways (zone 1) reach both outdoors (0) and indoors (2); outdoors does not reach in.
+bool zonesMeet(const MapCell& a, const MapCell& b) { return std::abs(a.zone - b.zone) <= 1; }
+} // namespace
+
+void onPhysicalAttackMenu() {
+    if (game.gameMode != GameMode::Walk) return;
+    const CharacterRecord& warrior = actingWarrior();
+    if (warrior.paralysisTurns != 0) return refuse("ban3", warrior.name + "处于麻弊状态，无法攻击敌人！");
+    listAttackTargets();
+}
+
+void listAttackTargets() {
+    const CharacterRecord& warrior = actingWarrior();
+    if (warrior.formStage > 0) return refuse("ban3", "魔神无法物理攻击！");
+    WindowModel& w = window();
+    ListBoxModel& list = w.choiceList;
+    list.clear();
+    const MapCell& from = game.battlefield[game.cursorX][game.cursorY];
+    for (std::int32_t i = 1; i <= game.enemies.length(); ++i) {
+        const CharacterRecord& enemy = game.enemies[i];
+        if (enemy.hp <= 0) continue;
+        const std::int32_t distance =
+            std::abs(game.cursorX - enemy.positionX) + std::abs(game.cursorY - enemy.positionY);
+        if (!weaponReaches(warrior, distance)) continue;
+        if (!zonesMeet(from, game.battlefield[enemy.positionX][enemy.positionY])) continue;
+        list.addRow(enemy.name + "：X" + std::to_string(enemy.positionX) + "，Y" +
+                        std::to_string(enemy.positionY) + "，HP：" + std::to_string(enemy.hp) +
+                        "/" + std::to_string(enemy.hpMax),
+                    ChoiceCode::attackTarget + UnitCode::enemy + i);
+    }
+    if (list.count() == 0) return refuse("empty1", "目前没有敌人在攻击范围内！");
+    playSound("button1");
+    game.gameMode = GameMode::Attack;
+    lockInput();
+    list.enabled = true;
+    list.rows.insert(list.rows.begin(), ListRow{"请选择攻击对象：", 0});
+    list.selected = 1;
+    w.focus = Control::ChoiceList;
+}
+
+namespace {
+// Enter on a target row: the weapon class's special attack, when the level allows it.
+void chooseSpecialAttack(std::int32_t v) {
+    if (v < ChoiceCode::attackTarget + UnitCode::enemy + 1 ||
+        v > ChoiceCode::attackTarget + UnitCode::enemy + 99)
+        return;
+    const CharacterRecord& warrior = actingWarrior();
+    if (warrior.level < warrior.weapon.weaponClass.specialLevel)
+        return refuse("ban3", "等级不够，难以使用武器特殊攻击。");
+    if (!commitMove()) return;
+    performPhysicalAttack(UnitCode::warrior + game.actingWarrior, v - ChoiceCode::attackTarget,
+                          game.battlefield[game.cursorX][game.cursorY].element,
+                          warrior.weapon.weaponClass.number);
+}
+} // namespace
+
+void onChoiceListEnter() {
+    const std::int32_t v = window().choiceList.selectedValue();
+    if (v >= ChoiceCode::inventory + 1 && v <= ChoiceCode::inventory + 999)
+        return swapEquipment(v - ChoiceCode::inventory);
+    chooseSpecialAttack(v);
+}

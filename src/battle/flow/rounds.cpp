@@ -1,0 +1,101 @@
+// Rounds and turns: the round start with the field's own script and the acting order,
+// and the start of each unit's turn.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/flow/battle_flow.h"
+#include "battle/flow/battle_steps.h"
+#include "battle/tactics/tactics.h"
+#include "shell/base/codes.h"
+#include "shell/base/fatal.h"
+#include "shell/base/game_state.h"
+#include "shell/base/sound.h"
+#include "shell/base/window_model.h"
+#include "battle/units/units.h"
+
+namespace {
+std::int32_t speedKey(const CharacterRecord& unit) { return unit.speed + unit.speedBonus; }
+} // namespace
+
+List<std::int32_t> buildTurnOrder() {
+    // Stable insertion: a unit goes before the first entry strictly slower than it; a
+    // unit whose key is 0 or less (a fallen slot among them) sits the round out.
+    std::vector<std::pair<std::int32_t, std::int32_t>> entries; // code, key
+    auto add = [&](const List<CharacterRecord>& units, std::int32_t base) {
+        for (std::int32_t i = 1; i <= units.length(); ++i) {
+            const std::int32_t key = speedKey(units[i]);
+            if (key <= 0) continue;
+            const auto slower = std::find_if(entries.begin(), entries.end(),
+                                             [&](const auto& e) { return e.second < key; });
+            entries.insert(slower, {base + i, key});
+        }
+    };
+    add(game.warriors, UnitCode::warrior);
+    add(game.enemies, UnitCode::enemy);
+    add(game.allies, UnitCode::ally);
+    List<std::int32_t> order;
+    for (const auto& [code, key] : entries) order.append(code);
+    return order;
+}
+
+void startRound() {
+    game.roundNumber += 1;
+    appendBattleLog("第" + std::to_string(game.roundNumber) + "回合开始！");
+    runRoundCellEvents();
+    runStageEvents();
+    game.warriorCycle = 1;
+    game.turnOrder = buildTurnOrder();
+    game.turnIndex = 1;
+    const StageRecord& stage = battleStage();
+    for (std::int32_t x = 1; x <= stage.mapWidth; ++x)
+        for (std::int32_t y = 1; y <= stage.mapHeight; ++y)
+            if (game.battlefield[x][y].trail > 0) game.battlefield[x][y].trail -= 1;
+    beginTurn(game.turnOrder[1]);
+}
+
+void beginTurn(std::int32_t code) {
+    lockInput();
+    // Sounds queued with battle boxes off on paths that never start the busy timer
+    // (a fall to poison, a level-up at victory) would play in a later, unrelated action.
+    for (std::string& slot : game.soundQueue) slot.clear();
+    if (UnitCode::isWarrior(code)) {
+        game.actingWarrior = code - UnitCode::warrior;
+        CharacterRecord& warrior = game.warriors[game.actingWarrior];
+        if (warrior.hp <= 0) return endAction();
+        // A paralysed warrior that is also charmed loses its turn: paralysis holds
+        // whoever would move it.
+        if (warrior.charmTurns != 0 && warrior.paralysisTurns > 0) return endAction();
+        if (warrior.charmTurns != 0) return runComputerTurn(code, 1);
+        game.gameMode = GameMode::Walk;
+        game.cursorX = warrior.positionX;
+        game.cursorY = warrior.positionY;
+        warrior.turnStartX = warrior.occupiedX = warrior.positionX;
+        warrior.turnStartY = warrior.occupiedY = warrior.positionY;
+        WindowModel& w = window();
+        w.actionList.enabled = true;
+        for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control})
+            w.menu(m).enabled = true;
+        moveWarriorTo(warrior.positionX, warrior.positionY);
+        playSound(game.warriors[game.actingWarrior].voice + "hey");
+        w.focus = Control::ActionList;
+        return;
+    }
+    if (UnitCode::isEnemy(code)) {
+        game.actingEnemy = code - UnitCode::enemy;
+        const CharacterRecord& enemy = game.enemies[game.actingEnemy];
+        const bool acts = enemy.hp > 0 && enemy.paralysisTurns <= 0 &&
+                          (enemy.charmTurns <= 0 || game.enemiesAlive > 1);
+        if (!acts) return endAction();
+        return runComputerTurn(code, enemy.charmTurns == 0 ? 1 : 0);
+    }
+    if (UnitCode::isAlly(code)) {
+        game.actingAlly = code - UnitCode::ally;
+        const CharacterRecord& ally = game.allies[game.actingAlly];
+        if (ally.hp <= 0 || ally.paralysisTurns > 0) return endAction();
+        return runComputerTurn(code, ally.charmTurns == 0 ? 0 : 1);
+    }
+    // The turn order holds only units on the field.
+    fatalError("内部错误：行动顺序中没有编号为" + std::to_string(code) + "的单位");
+}

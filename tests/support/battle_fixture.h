@@ -1,0 +1,44 @@
+// Battles for tests: a party made from catalogue rows, a story battle prepared as its
+// page would prepare it, a martial hall's practice, the keys of the action and choice
+// lists, and enemies kept still (paralysed) so a test survives the computer's tactics.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/base/window_model.h"
+#include "support/game_fixture.h"
+
+namespace battle_fixture {
+
+// Appends catalogue row `row` to the party at `level`, without the joining box.
+void addMember(std::int32_t row, std::int32_t level);
+// A story battle on `stage` as its page starts it: the chapter counts, the stage is set,
+// and the preparation runs inside a handler (its hand-offs run too).
+void prepareStoryBattle(std::int32_t stage);
+// A martial hall's practice of party member `trainee` on `stage`, inside a handler.
+void preparePractice(std::int32_t stage, std::int32_t trainee);
+// Every enemy on the field paralysed for good: their turns pass.
+void freezeEnemies();
+
+// Keys and rows, through the same doors the window uses.
+void actionKey(int key);
+void choiceKey(int key);
+void textKey(int key);
+void menu(MenuItem item);
+// Selects the choice-list row with this value, as the player would, and presses Space.
+void chooseValue(std::int32_t value);
+// Selects a choice-list row by its index (0-based).
+void selectRow(int row);
+
+std::vector<std::string> choiceRows();
+std::vector<std::string> actionRows();
+
+} // namespace battle_fixture
+
+// The real tables, a new game's route and difficulty, and the fixture's helpers.
+class BattleTest : public GameTest {
+  protected:
+    void SetUp() override;
+};
