@@ -238,3 +238,53 @@ TEST_F(WideValuesTest, EveryCatalogueNameFitsItsColumnAndSurvivesGbk) {
 }
 
 } // namespace
+
+#include "support/battle_fixture.h"
+
+namespace {
+
+// Battles begun by the battle code itself, saved in the first warrior's walk turn.
+class PlayedBattleSaveTest : public SaveTest {};
+
+TEST_F(PlayedBattleSaveTest, APracticeAndAStoryBattleSaveAndContinueAsTheyStood) {
+    using namespace battle_fixture;
+    for (const bool practice : {true, false}) {
+        allocateGameState();
+        resetWindowModel();
+        buildDataTables();
+        game.party.clear();
+        game.route = Route::holyMonk;
+        game.difficulty = 1;
+        game.currentPlotIndex = 10;
+        for (std::int32_t row : {1, 2, 3, 4})
+            addMember(row, 20);
+        if (practice) {
+            preparePractice(51, 1);
+        } else {
+            prepareStoryBattle(1);
+            chooseValue(ChoiceCode::autoDeploy);
+            chooseValue(ChoiceCode::startBattle);
+        }
+        fake.boxes.clear();
+        ASSERT_EQ(game.gameMode, GameMode::Walk) << practice;
+        ASSERT_TRUE(win().usable(MenuItem::SaveAs)) << practice;
+        const GameState before = game;
+        const SaveLineArray lines = currentLines();
+        fake.fileChoices.push_back(battleFile);
+        menu(MenuItem::SaveAs);
+        ASSERT_TRUE(fake.boxes.empty()) << fake.boxTexts()[0];
+
+        continueInFreshProgram(battleFile);
+        ASSERT_TRUE(fake.boxes.empty()) << fake.boxTexts()[0];
+        EXPECT_EQ(game.gameMode, GameMode::Walk);
+        EXPECT_EQ(game.warriors, before.warriors);
+        EXPECT_EQ(game.enemies, before.enemies);
+        EXPECT_EQ(game.battlefield, before.battlefield);
+        EXPECT_EQ(game.turnOrder, before.turnOrder);
+        EXPECT_EQ(currentLines(), lines);
+        EXPECT_TRUE(win().actionList.enabled);
+        EXPECT_EQ(win().focus, Control::ActionList);
+    }
+}
+
+} // namespace
