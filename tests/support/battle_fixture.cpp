@@ -1,6 +1,11 @@
 #include "support/battle_fixture.h"
 
+#include <cstdlib>
+#include <deque>
+#include <map>
+
 #include "battle/flow/battle_flow.h"
+#include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
 #include "data/data_tables.h"
 #include "shell/base/codes.h"
@@ -48,6 +53,71 @@ void chooseValue(std::int32_t value) {
             return;
         }
     ADD_FAILURE() << "no row of value " << value;
+}
+
+bool walkToward(std::int32_t tx, std::int32_t ty) {
+    const CharacterRecord& w = game.warriors[game.actingWarrior];
+    const std::int32_t code = UnitCode::warrior + game.actingWarrior;
+    // Breadth first over the cells the warrior may step onto this turn.
+    std::map<std::pair<int, int>, std::pair<int, int>> from;
+    std::deque<std::pair<int, int>> open{{game.cursorX, game.cursorY}};
+    from[{game.cursorX, game.cursorY}] = {0, 0};
+    const int dx[] = {0, 0, -1, 1}, dy[] = {1, -1, 0, 0};
+    while (!open.empty()) {
+        const auto [x, y] = open.front();
+        open.pop_front();
+        for (int d = 0; d < 4; ++d) {
+            const int nx = x + dx[d], ny = y + dy[d];
+            if (!onMap(nx, ny) || from.count({nx, ny})) continue;
+            const MapCell& cell = game.battlefield[nx][ny];
+            if (cellClosed(cell, floatsOrFlies(w))) continue;
+            if (holdsEnemy(cell) && cell.occupantSlots[2] >= 1 && !floatsOrFlies(w)) continue;
+            if (!isWithinMoveRange(nx, ny, w.turnStartX, w.turnStartY, code)) continue;
+            from[{nx, ny}] = {x, y};
+            open.push_back({nx, ny});
+        }
+    }
+    auto distance = [&](const std::pair<int, int>& c) {
+        return std::abs(c.first - tx) + std::abs(c.second - ty);
+    };
+    auto canStop = [&](const std::pair<int, int>& c) {
+        const MapCell& cell = game.battlefield[c.first][c.second];
+        return cell.blocking == MapCellBlocking::open &&
+               (cell.occupantSlots[1] == 0 || cell.occupantSlots[1] == game.actingWarrior) &&
+               cell.occupantSlots[2] == 0 && cell.occupantSlots[3] == 0;
+    };
+    std::pair<int, int> best{game.cursorX, game.cursorY};
+    for (const auto& [cell, previous] : from) {
+        if (!canStop(cell)) continue;
+        if (!canStop(best) || distance(cell) < distance(best)) best = cell;
+    }
+    std::vector<int> keys;
+    for (auto c = best; c != std::pair<int, int>{game.cursorX, game.cursorY}; c = from[c]) {
+        const auto p = from[c];
+        keys.push_back(c.second > p.second ? Key::Up
+                       : c.second < p.second ? Key::Down
+                       : c.first < p.first   ? Key::Left
+                                             : Key::Right);
+    }
+    for (auto k = keys.rbegin(); k != keys.rend(); ++k) actionKey(*k);
+    return distance({game.cursorX, game.cursorY}) <= 1;
+}
+
+bool strikeEnemy(std::int32_t slot) {
+    const CharacterRecord& enemy = game.enemies[slot];
+    walkToward(enemy.positionX, enemy.positionY);
+    actionKey(Key::Space);
+    if (game.gameMode == GameMode::Attack) {
+        for (std::size_t i = 0; i < window().choiceList.rows.size(); ++i)
+            if (window().choiceList.rows[i].value == ChoiceCode::attackTarget + UnitCode::enemy + slot) {
+                selectRow(static_cast<int>(i));
+                choiceKey(Key::Space);
+                return true;
+            }
+        choiceKey(Key::Escape);
+    }
+    menu(MenuItem::FinishAction);
+    return false;
 }
 
 std::vector<std::string> choiceRows() {

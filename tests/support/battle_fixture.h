@@ -32,6 +32,14 @@ void chooseValue(std::int32_t value);
 // Selects a choice-list row by its index (0-based).
 void selectRow(int row);
 
+// Walks the acting warrior by arrow keys, within its range and over cells it may enter,
+// to the reachable cell nearest to (x, y) (preferring one it may stop on); returns
+// whether it stands next to (x, y) afterwards.
+bool walkToward(std::int32_t x, std::int32_t y);
+// In the acting warrior's turn: walks to the enemy of that slot and strikes it; false
+// when it could not reach the enemy this turn (the turn is then finished instead).
+bool strikeEnemy(std::int32_t enemySlot);
+
 std::vector<std::string> choiceRows();
 std::vector<std::string> actionRows();
 

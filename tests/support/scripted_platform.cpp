@@ -34,7 +34,11 @@ Answer ScriptedPlatform::messageBox(const std::string& text, const std::string& 
         answers.pop_front();
     }
     noteText();
-    boxes.push_back({text, title, buttons, a});
+    const WindowModel& w = window();
+    bool locked = !w.textEnabled && !w.choiceList.enabled && !w.actionList.enabled;
+    for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control})
+        locked = locked && !w.menu(m).enabled;
+    boxes.push_back({text, title, buttons, a, locked});
     transcript.push_back("box " + title + ": " + text);
     return a;
 }

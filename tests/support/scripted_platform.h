@@ -20,6 +20,8 @@ struct ShownBox {
     std::string title;
     Buttons buttons;
     Answer answer;
+    // Whether every control a battle command could reach was locked while it showed.
+    bool inputLocked = false;
 };
 
 class ScriptedPlatform : public Platform {

@@ -23,6 +23,14 @@ void enableBattleMenus();
 void beginBattle();
 void startRound();
 void beginTurn(std::int32_t unitCode);
+// Who plays a unit's turn: the player (a warrior in walk mode), the computer for a side
+// (1: against the player's side, 0: for it), or nobody (the turn is lost).
+struct TurnPlan {
+    enum Kind { player, computer, lost } kind;
+    std::int32_t side = 0;
+    bool operator==(const TurnPlan&) const = default;
+};
+TurnPlan planTurn(std::int32_t unitCode);
 // The round's acting order: every unit with a positive speed, fastest first; equal
 // speeds keep warriors before enemies before allies and lower slots first.
 List<std::int32_t> buildTurnOrder();

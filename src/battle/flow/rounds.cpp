@@ -55,47 +55,53 @@ void startRound() {
     beginTurn(game.turnOrder[1]);
 }
 
+TurnPlan planTurn(std::int32_t code) {
+    if (UnitCode::isWarrior(code)) {
+        const CharacterRecord& warrior = game.warriors[code - UnitCode::warrior];
+        if (warrior.hp <= 0) return {TurnPlan::lost};
+        // Paralysis holds a charmed warrior too: whoever would move it, it loses the turn.
+        if (warrior.charmTurns != 0 && warrior.paralysisTurns > 0) return {TurnPlan::lost};
+        if (warrior.charmTurns != 0) return {TurnPlan::computer, 1};
+        return {TurnPlan::player};
+    }
+    if (UnitCode::isEnemy(code)) {
+        const CharacterRecord& enemy = game.enemies[code - UnitCode::enemy];
+        const bool acts = enemy.hp > 0 && enemy.paralysisTurns <= 0 &&
+                          (enemy.charmTurns <= 0 || game.enemiesAlive > 1);
+        if (!acts) return {TurnPlan::lost};
+        return {TurnPlan::computer, enemy.charmTurns == 0 ? 1 : 0};
+    }
+    if (UnitCode::isAlly(code)) {
+        const CharacterRecord& ally = game.allies[code - UnitCode::ally];
+        if (ally.hp <= 0 || ally.paralysisTurns > 0) return {TurnPlan::lost};
+        return {TurnPlan::computer, ally.charmTurns == 0 ? 0 : 1};
+    }
+    // The turn order holds only units on the field.
+    fatalError("内部错误：行动顺序中没有编号为" + std::to_string(code) + "的单位");
+}
+
 void beginTurn(std::int32_t code) {
     lockInput();
     // Sounds queued with battle boxes off on paths that never start the busy timer
     // (a fall to poison, a level-up at victory) would play in a later, unrelated action.
     for (std::string& slot : game.soundQueue) slot.clear();
-    if (UnitCode::isWarrior(code)) {
-        game.actingWarrior = code - UnitCode::warrior;
-        CharacterRecord& warrior = game.warriors[game.actingWarrior];
-        if (warrior.hp <= 0) return endAction();
-        // A paralysed warrior that is also charmed loses its turn: paralysis holds
-        // whoever would move it.
-        if (warrior.charmTurns != 0 && warrior.paralysisTurns > 0) return endAction();
-        if (warrior.charmTurns != 0) return runComputerTurn(code, 1);
-        game.gameMode = GameMode::Walk;
-        game.cursorX = warrior.positionX;
-        game.cursorY = warrior.positionY;
-        warrior.turnStartX = warrior.occupiedX = warrior.positionX;
-        warrior.turnStartY = warrior.occupiedY = warrior.positionY;
-        WindowModel& w = window();
-        w.actionList.enabled = true;
-        for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control})
-            w.menu(m).enabled = true;
-        moveWarriorTo(warrior.positionX, warrior.positionY);
-        playSound(game.warriors[game.actingWarrior].voice + "hey");
-        w.focus = Control::ActionList;
-        return;
-    }
-    if (UnitCode::isEnemy(code)) {
-        game.actingEnemy = code - UnitCode::enemy;
-        const CharacterRecord& enemy = game.enemies[game.actingEnemy];
-        const bool acts = enemy.hp > 0 && enemy.paralysisTurns <= 0 &&
-                          (enemy.charmTurns <= 0 || game.enemiesAlive > 1);
-        if (!acts) return endAction();
-        return runComputerTurn(code, enemy.charmTurns == 0 ? 1 : 0);
-    }
-    if (UnitCode::isAlly(code)) {
-        game.actingAlly = code - UnitCode::ally;
-        const CharacterRecord& ally = game.allies[game.actingAlly];
-        if (ally.hp <= 0 || ally.paralysisTurns > 0) return endAction();
-        return runComputerTurn(code, ally.charmTurns == 0 ? 0 : 1);
-    }
-    // The turn order holds only units on the field.
-    fatalError("内部错误：行动顺序中没有编号为" + std::to_string(code) + "的单位");
+    if (UnitCode::isWarrior(code)) game.actingWarrior = code - UnitCode::warrior;
+    if (UnitCode::isEnemy(code)) game.actingEnemy = code - UnitCode::enemy;
+    if (UnitCode::isAlly(code)) game.actingAlly = code - UnitCode::ally;
+    const TurnPlan plan = planTurn(code);
+    if (plan.kind == TurnPlan::lost) return endAction();
+    if (plan.kind == TurnPlan::computer) return runComputerTurn(code, plan.side);
+
+    CharacterRecord& warrior = game.warriors[game.actingWarrior];
+    game.gameMode = GameMode::Walk;
+    game.cursorX = warrior.positionX;
+    game.cursorY = warrior.positionY;
+    warrior.turnStartX = warrior.occupiedX = warrior.positionX;
+    warrior.turnStartY = warrior.occupiedY = warrior.positionY;
+    WindowModel& w = window();
+    w.actionList.enabled = true;
+    for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control}) w.menu(m).enabled = true;
+    moveWarriorTo(warrior.positionX, warrior.positionY);
+    playSound(game.warriors[game.actingWarrior].voice + "hey");
+    w.focus = Control::ActionList;
 }

@@ -95,7 +95,7 @@ class StoryTest : public GameTest {
         game.plotNodes[i].text = text;
         game.plotNodes[i].kind = kind;
     }
-    void joinParty(std::initializer_list<int> members) {
+    void joinParty(const std::vector<int>& members) {
         for (int c : members) {
             CharacterRecord m = game.catalogue[c];
             m.partyIndex = game.party.length() + 1;
@@ -215,7 +215,7 @@ TEST_F(StoryTest, TheEndPageShowsTheClosingMessageThenClosesTheWindow) {
 TEST_F(StoryTest, JoinRuleByRouteAndPartySize) {
     struct Case {
         std::int32_t route;
-        std::initializer_list<int> party;
+        std::vector<int> party;
         int node;
         std::vector<std::string> joined;
     };
