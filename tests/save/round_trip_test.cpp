@@ -7,6 +7,7 @@
 #include "save/save_fixture.h"
 #include "shell/base/text.h"
 #include "shell/story/story.h"
+#include "support/battle_fixture.h"
 
 using namespace save_fixture;
 
@@ -239,14 +240,12 @@ TEST_F(WideValuesTest, EveryCatalogueNameFitsItsColumnAndSurvivesGbk) {
 
 } // namespace
 
-#include "support/battle_fixture.h"
-
 namespace {
 
 // Battles begun by the battle code itself, saved in the first warrior's walk turn.
 class PlayedBattleSaveTest : public SaveTest {};
 
-TEST_F(PlayedBattleSaveTest, APracticeAndAStoryBattleSaveAndContinueAsTheyStood) {
+TEST_F(PlayedBattleSaveTest, APracticeAndStageFourSaveAndContinueAsTheyStood) {
     using namespace battle_fixture;
     for (const bool practice : {true, false}) {
         allocateGameState();
@@ -255,14 +254,19 @@ TEST_F(PlayedBattleSaveTest, APracticeAndAStoryBattleSaveAndContinueAsTheyStood)
         game.party.clear();
         game.route = Route::holyMonk;
         game.difficulty = 1;
-        game.currentPlotIndex = 10;
-        for (std::int32_t row : {1, 2, 3, 4})
+        game.currentPlotIndex = 23;
+        for (std::int32_t row : {1, 2, 5})
             addMember(row, 20);
         if (practice) {
             preparePractice(51, 1);
         } else {
-            prepareStoryBattle(1);
-            chooseValue(ChoiceCode::autoDeploy);
+            prepareStoryBattle(4);
+            for (std::int32_t i = 1; i <= 3; ++i) {
+                chooseValue(ChoiceCode::deployMember + i);
+                for (std::int32_t j = 1; j < i; ++j)
+                    actionKey(Key::PageDown);
+                actionKey(Key::Space);
+            }
             chooseValue(ChoiceCode::startBattle);
         }
         fake.boxes.clear();
@@ -277,7 +281,12 @@ TEST_F(PlayedBattleSaveTest, APracticeAndAStoryBattleSaveAndContinueAsTheyStood)
         continueInFreshProgram(battleFile);
         ASSERT_TRUE(fake.boxes.empty()) << fake.boxTexts()[0];
         EXPECT_EQ(game.gameMode, GameMode::Walk);
-        EXPECT_EQ(game.warriors, before.warriors);
+        // The deployment's must-deploy marks are read only before the battle starts and
+        // are not saved.
+        List<CharacterRecord> expected = before.warriors;
+        for (std::int32_t i = 1; i <= std::min(expected.length(), game.warriors.length()); ++i)
+            expected[i].mustDeploy = game.warriors[i].mustDeploy;
+        EXPECT_EQ(game.warriors, expected);
         EXPECT_EQ(game.enemies, before.enemies);
         EXPECT_EQ(game.battlefield, before.battlefield);
         EXPECT_EQ(game.turnOrder, before.turnOrder);
