@@ -297,3 +297,54 @@ TEST_F(PlayedBattleSaveTest, APracticeAndStageFourSaveAndContinueAsTheyStood) {
 }
 
 } // namespace
+
+namespace {
+
+// After the load, both games play on alike: the same keys with the same seed show the
+// same texts and make the same sounds, turn after turn, the computer's turns included.
+TEST_F(PlayedBattleSaveTest, TheLoadedGamePlaysOnAsTheSavedOneWould) {
+    using namespace battle_fixture;
+    game.route = Route::holyMonk;
+    game.currentPlotIndex = 23;
+    for (std::int32_t row : {1, 2, 5})
+        addMember(row, 20);
+    prepareStoryBattle(4);
+    for (std::int32_t i = 1; i <= 3; ++i) {
+        chooseValue(ChoiceCode::deployMember + i);
+        for (std::int32_t j = 1; j < i; ++j)
+            actionKey(Key::PageDown);
+        actionKey(Key::Space);
+    }
+    chooseValue(ChoiceCode::startBattle);
+    ASSERT_EQ(game.gameMode, GameMode::Walk);
+    fake.fileChoices.push_back(battleFile);
+    menu(MenuItem::SaveAs);
+    const GameState saved = game;
+    const WindowModel savedWindow = win();
+
+    const auto playOn = [&] {
+        fixRandomSeed(99);
+        fake.clearTranscript();
+        const std::initializer_list<int> turns[] = {{Key::Up, Key::Up},    {Key::Left},
+                                                    {Key::Right, Key::Up}, {Key::Down, Key::Down},
+                                                    {Key::Up, Key::Left},  {Key::Right}};
+        for (const auto& turn : turns) {
+            for (const int key : turn)
+                actionKey(key);
+            menu(MenuItem::FinishAction);
+        }
+        return fake.transcriptSoFar();
+    };
+
+    continueInFreshProgram(battleFile);
+    ASSERT_TRUE(fake.boxes.empty()) << fake.boxTexts()[0];
+    const auto loaded = playOn();
+
+    game = saved;
+    window() = savedWindow;
+    const auto original = playOn();
+    EXPECT_EQ(loaded, original);
+    EXPECT_GT(original.size(), 20u);
+}
+
+} // namespace
