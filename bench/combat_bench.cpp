@@ -14,33 +14,9 @@
 #include "shell/base/game_state.h"
 #include "shell/base/platform.h"
 #include "shell/base/window_model.h"
+#include "silent_platform.h"
 
 namespace {
-
-// Plays nothing and answers every box at once; only the game's own work is measured.
-class SilentPlatform : public Platform {
-  public:
-    Answer messageBox(const std::string&, const std::string&, Buttons) override {
-        return Answer::Ok;
-    }
-    std::optional<std::string> inputBox(const std::string&, const std::string&,
-                                        const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> openFileDialog(const FileFilter&) override { return std::nullopt; }
-    std::optional<std::string> saveFileDialog(const FileFilter&) override { return std::nullopt; }
-    void openWithViewer(const std::string&) override {}
-    void playEffect(const std::string& path) override { benchmark::DoNotOptimize(path.data()); }
-    void playMusicLoop(const std::string&) override {}
-    void stopMusic() override {}
-    ReadResult readProtectedFile(const std::string&, const std::string&) override { return {}; }
-    std::string writeProtectedFile(const std::string&, const std::string&,
-                                   const std::string&) override {
-        return {};
-    }
-    std::string programFolder() override { return "/game"; }
-    [[noreturn]] void fatalExit(const std::string&) override { std::abort(); }
-};
 
 constexpr std::int32_t monkRow = 1, snakeRow = 51, level = 30;
 

@@ -15,37 +15,9 @@
 #include "shell/base/game_state.h"
 #include "shell/base/platform.h"
 #include "shell/base/window_model.h"
+#include "silent_platform.h"
 
 namespace {
-
-class SilentPlatform : public Platform {
-  public:
-    Answer messageBox(const std::string&, const std::string&, Buttons) override {
-        return Answer::Ok;
-    }
-    std::optional<std::string> inputBox(const std::string&, const std::string&,
-                                        const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> openFileDialog(const FileFilter&) override { return std::nullopt; }
-    std::optional<std::string> saveFileDialog(const FileFilter&) override { return std::nullopt; }
-    void openWithViewer(const std::string&) override {}
-    void playEffect(const std::string&) override {}
-    void playMusicLoop(const std::string&) override {}
-    void stopMusic() override {}
-    ReadResult readProtectedFile(const std::string& p, const std::string& pw) override {
-        return keyfile::readProtectedFile(p, pw);
-    }
-    std::string writeProtectedFile(const std::string& p, const std::string& pw,
-                                   const std::string& t) override {
-        return keyfile::writeProtectedFile(p, pw, t);
-    }
-    std::string programFolder() override { return "/bench"; }
-    [[noreturn]] void fatalExit(const std::string& message) override {
-        std::fprintf(stderr, "%s\n", message.c_str());
-        std::abort();
-    }
-};
 
 // A fresh program, and the same program in the middle of stage 43's battle.
 struct Games {

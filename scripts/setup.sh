@@ -1,21 +1,26 @@
-# Installs the Debian packages the game needs, only those missing, and configures the
-# build. Sourced by run.sh and test.sh.
+# Installs the Debian packages the game needs, only those missing, and configures and
+# builds. Sourced by run.sh and test.sh.
 set -euo pipefail
 
-PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-mixer-dev libsodium-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk qt6-translations-l10n
-          clang libclang-rt-14-dev)
+# What the game needs to be built and to run.
+GAME_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-mixer-dev libsodium-dev
+               fonts-noto-cjk qt6-translations-l10n)
+# What the tests and benchmarks need besides (Qt's private headers let the window's tests
+# switch accessibility on as a screen reader does; Clang and its libFuzzer build the
+# saved-game loader's fuzz targets).
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
+               clang libclang-rt-14-dev)
 
 missing_packages() {
     local p
-    for p in "${PACKAGES[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
     done
 }
 
-install_missing() {
+install_missing() { # the packages to have
     local missing
-    missing=$(missing_packages)
+    missing=$(missing_packages "$@")
     [ -z "$missing" ] && return 0
     echo "Installing: $missing"
     local sudo=""
@@ -26,7 +31,8 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
 }
 
-configure_build() { # $1: build folder, $2: build type
-    cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE="$2" >/dev/null
-    cmake --build "$1"
+configure_build() { # $1: build folder, $2: build type, then cmake options
+    local folder=$1 type=$2
+    shift 2
+    cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
 }

@@ -29,6 +29,6 @@ void describeChoice(std::int32_t v) {
     w.setText("");
     if (v > ChoiceCode::unitDetails + UnitCode::warrior && v < ChoiceCode::unitDetails + UnitCode::none) {
         w.textEnabled = true;
-        w.setText(describeUnit(v - ChoiceCode::unitDetails, 1));
+        w.showText(describeUnit(v - ChoiceCode::unitDetails, 1));
     }
 }

@@ -1,7 +1,7 @@
 // The real window, offscreen, over a freshly started game with the scripted platform:
 // what it shows after start-up, keys and rows reaching the game, menus and their
-// shortcuts, the busy timer around modal boxes, focus, the screen reader's events and
-// the ways the window closes.
+// shortcuts, the busy timer around modal boxes, focus and the ways the window
+// closes.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -409,40 +409,6 @@ TEST_F(MainWindowTest, FocusGoesWhereTheGameSaysAndComesBackAfterALock) {
     EXPECT_EQ(view->choiceList()->currentRow(), -1);
     EXPECT_TRUE(view->choiceList()->selectedItems().isEmpty());
     EXPECT_EQ(win().choiceList.selected, -1);
-}
-
-TEST_F(MainWindowTest, TheScreenReaderIsToldOfNewTextAndNewRows) {
-    struct Told {
-        QObject* control;
-        int event;
-        int child;
-    };
-    std::vector<Told> told;
-    QObject::connect(view.get(), &MainWindow::toldScreenReader, [&](QObject* c, int e, int child) {
-        told.push_back({c, e, child});
-    });
-    const auto heard = [&](QObject* control, std::initializer_list<int> kinds, int child) {
-        for (const Told& t : told)
-            if (t.control == control && t.child == child &&
-                std::find(kinds.begin(), kinds.end(), t.event) != kinds.end())
-                return true;
-        return false;
-    };
-
-    win().setText("新的一页");
-    view->render();
-    EXPECT_TRUE(heard(view->textBox(), {QAccessible::TextUpdated}, -1));
-
-    offerChoices();
-    told.clear();
-    win().choiceList.selected = 2;
-    view->render();
-    EXPECT_TRUE(heard(view->choiceList(), {QAccessible::Focus, QAccessible::Selection}, 2));
-
-    // Drawing again what is already shown tells nothing.
-    told.clear();
-    view->render();
-    EXPECT_TRUE(told.empty());
 }
 
 TEST_F(MainWindowTest, QuitEndsTheWindowWithoutAskingAgain) {

@@ -6,6 +6,7 @@
 
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
+#include "data/maps/stage_map.h"
 #include "battle/units/units.h"
 #include "data/data_tables.h"
 #include "shell/base/codes.h"
@@ -30,6 +31,49 @@ void prepareStoryBattle(std::int32_t stage) {
 void preparePractice(std::int32_t stage, std::int32_t trainee) {
     game.currentStage = stage;
     runHandler(stepOf<prepareBattle>(stage, trainee));
+}
+
+void beginTinyBattle() {
+    using namespace stagemap;
+    using namespace stagemap::fields;
+    StageRecord& stage = game.stages[99];
+    stage = StageRecord{};
+    stage.number = 99;
+    stage.place = "小试场";
+    stage.title = "小试";
+    stage.victoryText = "打败所有敌人。";
+    stage.mapWidth = 6;
+    stage.mapHeight = 3;
+    stage.slotX = {2};
+    stage.slotY = {2};
+    stage.slotCharacters = {1};
+    stage.enemyCharacters = {51};
+    stage.enemyX = {6};
+    stage.enemyY = {1};
+    stage.locationX = {6};
+    stage.locationY = {3};
+    stage.locationOnSpot = {0};
+    stage.locationDone = {0};
+    static const StageMap tiny{
+        .stage = 99,
+        .form = GridForm::Symbols,
+        .terrain = {"3 PGKE..\n2 ......\n1 W.T...", 2},
+        .legend = {{'.', 1},
+                   {'G', 1, {gateLocation(1)}},
+                   {'K', 1, {keyItem(84), keyItemCount(1)}},
+                   {'E', 1, {openAfterEvents(2)}},
+                   {'P', 1, {passagePeriod(2)}},
+                   {'W', 12},
+                   {'T', 2, {enterableBeforeRound(3)}}},
+    };
+    buildMap(tiny);
+    game.party.clear();
+    addMember(1, 10);
+    game.currentStage = 99;
+    game.party[1].positionX = 2;
+    game.party[1].positionY = 2;
+    runHandler(stepOf<beginBattle>());
+    freezeEnemies();
 }
 
 void freezeEnemies() {

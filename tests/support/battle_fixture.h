@@ -22,6 +22,14 @@ void preparePractice(std::int32_t stage, std::int32_t trainee);
 // Every enemy on the field paralysed for good: their turns pass.
 void freezeEnemies();
 
+// A tiny stage of the tests' own, stage 99, 6 x 3, with one cell of each closing kind:
+//   y3  P G K E . .    G gate of location 1, K key item 84 (one needed), E open after two
+//   y2  . . . . . .      stage events, P passage every 2nd round; location 1 is (6,3)
+//   y1  W . T . . .    W wall, T tree that may be crossed on foot before round 3
+// The monk (level 10) stands alone at (2,2) in his walk turn of round 1; one enemy, kept
+// still, waits at (6,1).
+void beginTinyBattle();
+
 // Keys and rows, through the same doors the window uses.
 void actionKey(int key);
 void choiceKey(int key);

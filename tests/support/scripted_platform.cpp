@@ -122,10 +122,25 @@ std::vector<std::string> ScriptedPlatform::boxTexts() const {
 }
 
 void ScriptedPlatform::noteText() {
-    const std::string& text = window().text;
-    if (text == shownText_) return;
-    shownText_ = text;
-    transcript.push_back("text: " + text);
+    const WindowModel& w = window();
+    if (w.text != shownText_) {
+        shownText_ = w.text;
+        transcript.push_back("text: " + w.text);
+    }
+    // The row of the list that has the keyboard focus, as a screen reader presents it.
+    const ListBoxModel* focused = w.focus == Control::ChoiceList   ? &w.choiceList
+                                  : w.focus == Control::ActionList ? &w.actionList
+                                                                   : nullptr;
+    const std::string row =
+        focused && focused->hasSelection() ? focused->rows[static_cast<std::size_t>(focused->selected)].text : "";
+    if (row != shownRow_) {
+        shownRow_ = row;
+        if (!row.empty()) transcript.push_back("row: " + row);
+    }
+    // What the window would speak now: the texts marked since the last look.
+    if (w.announcements.size() < heardUpTo_) heardUpTo_ = 0;
+    for (; heardUpTo_ < w.announcements.size(); ++heardUpTo_)
+        transcript.push_back("said: " + w.announcements[heardUpTo_]);
 }
 
 const std::vector<std::string>& ScriptedPlatform::transcriptSoFar() {
@@ -135,5 +150,7 @@ const std::vector<std::string>& ScriptedPlatform::transcriptSoFar() {
 
 void ScriptedPlatform::clearTranscript() {
     shownText_ = window().text;
+    heardUpTo_ = window().announcements.size();
+    shownRow_.clear();
     transcript.clear();
 }

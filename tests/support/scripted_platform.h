@@ -68,7 +68,9 @@ class ScriptedPlatform : public Platform {
     // What the player met, in order, one line each: "box <title>: <text>",
     // "sound: <key>", "music: <key>", "music stops", "input: <prompt>", and
     // "text: <text>" whenever the text box holds a new text as one of these comes (the
-    // window draws its model before every box) or as the transcript is read.
+    // window draws its model before every box) or as the transcript is read, and
+    // "said: <text>" for each text marked for a listening player since the last look, and
+    // "row: <text>" when the selected row of the list with the keyboard focus changes.
     std::vector<std::string> transcript;
     const std::vector<std::string>& transcriptSoFar();
     // Forgets what was met so far (a test that sets its scene first).
@@ -77,4 +79,6 @@ class ScriptedPlatform : public Platform {
   private:
     void noteText();
     std::string shownText_;
+    std::size_t heardUpTo_ = 0;
+    std::string shownRow_;
 };

@@ -68,7 +68,7 @@ std::optional<std::string> moveInfoRow(std::int32_t x, std::int32_t y) {
 void describeCell(std::int32_t x, std::int32_t y) {
     WindowModel& w = window();
     w.textEnabled = true;
-    w.setText(cellDescription(x, y));
+    w.showText(cellDescription(x, y));
 }
 
 void showMoveInfo(std::int32_t x, std::int32_t y) {

@@ -79,7 +79,7 @@ void onBattleLogMenu() {
     playSound("check1");
     WindowModel& w = window();
     w.textEnabled = true;
-    w.setText(game.battleLog);
+    w.showText(game.battleLog);
     w.caretAtEnd = true;
     w.focus = Control::TextBox;
 }
@@ -91,7 +91,7 @@ void onChapterInfoMenu() {
     WindowModel& w = window();
     w.menu(MenuItem::View).enabled = true;
     w.textEnabled = true;
-    w.setText(chapterInformation());
+    w.showText(chapterInformation());
     w.focus = Control::TextBox;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/qt/main_window.h"
 
-#include <QAccessible>
-#include <QAccessibleEvent>
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -11,11 +9,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/qt/narrator.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/base/platform.h"
 #include "shell/window/events.h"
@@ -175,12 +175,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     connect(actionList_, &QListWidget::itemSelectionChanged, this,
             &MainWindow::actionSelectionChanged);
 
+    narrator_ = new Narrator(this, textBox_, {choiceList_, actionList_});
+
     busyTimer_ = new QTimer(this);
     busyTimer_->setObjectName(QString::fromUtf8(busyTimerName));
     busyTimer_->setTimerType(Qt::PreciseTimer);
     connect(busyTimer_, &QTimer::timeout, this, &MainWindow::timerTicked);
 
     buildMenus();
+    // Larger than the controls strictly need, and stacked rather than placed: room for
+    // Chinese text at a readable size, and for players who magnify the screen.
     move(50, 50);
     resize(800, 600);
 
@@ -262,19 +266,25 @@ void MainWindow::render() {
         else
             busyTimer_->stop();
     }
+    // What the game marked as new, spoken once the focus has been told.
+    for (const std::string& text : m.announcements)
+        narrator_->say(fromGameText(text));
+    ::window().announcements.clear();
     renderFocus();
+    narrator_->flush();
 }
 
 void MainWindow::renderText() {
     const WindowModel& m = ::window();
-    if (m.text != shownText_) {
-        const QString before = textBox_->toPlainText();
-        const QString after = fromGameText(m.text);
-        textBox_->setPlainText(after);
+    const bool newText = m.text != shownText_;
+    if (newText) {
+        // The text box tells the screen reader of its new text itself.
+        textBox_->setPlainText(fromGameText(m.text));
         shownText_ = m.text;
-        QAccessibleTextUpdateEvent changed(textBox_, 0, before, after);
-        tellScreenReader(changed);
     }
+    // The battle log opens with its newest lines in view.
+    if (m.caretAtEnd && (newText || !shownCaretAtEnd_)) textBox_->moveCursor(QTextCursor::End);
+    shownCaretAtEnd_ = m.caretAtEnd;
     if (textBox_->isEnabled() != m.textEnabled) textBox_->setEnabled(m.textEnabled);
 }
 
@@ -292,6 +302,8 @@ void MainWindow::renderList(QListWidget* view, const ListBoxModel& list,
             view->addItem(fromGameText(row.text));
             shown.push_back(row.text);
         }
+        if (::window().focus == (view == choiceList_ ? Control::ChoiceList : Control::ActionList))
+            narrator_->listReplaced(view);
     }
     if (view->isEnabled() != list.enabled) view->setEnabled(list.enabled);
 
@@ -303,12 +315,10 @@ void MainWindow::renderList(QListWidget* view, const ListBoxModel& list,
         view->clearSelection();
         return;
     }
+    // A list with the focus tells its new row itself; one without tells it when it takes
+    // the focus (Narrator).
     view->setCurrentRow(want);
     view->scrollToItem(view->item(want));
-    QAccessibleEvent selection(view,
-                               view->hasFocus() ? QAccessible::Focus : QAccessible::Selection);
-    selection.setChild(want);
-    tellScreenReader(selection);
 }
 
 void MainWindow::renderMenus() {
@@ -360,18 +370,18 @@ void MainWindow::renderFocus() {
     }
 }
 
-void MainWindow::tellScreenReader(QAccessibleEvent& event) {
-    QAccessible::updateAccessibility(&event);
-    emit toldScreenReader(event.object(), event.type(), event.child());
-}
-
 void MainWindow::modalOpening() {
     render();
+    if (modalDepth_ == 0) {
+        narrator_->boxOpening();
+        focusPending_ = true; // the next drawing gives the game's control its focus back
+    }
     ++modalDepth_;
 }
 
 void MainWindow::modalClosed() {
     if (modalDepth_ > 0) --modalDepth_;
+    if (modalDepth_ == 0) narrator_->boxClosed();
     if (modalDepth_ == 0 && tickHeld_) {
         tickHeld_ = false;
         // Delivered from the event loop, once the handler that opened the box is done.

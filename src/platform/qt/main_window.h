@@ -1,6 +1,7 @@
 // The game's one window. It draws the window model after every event and before every
-// modal box, and passes the player's keys, row choices, menu items, timer ticks and
-// the close button to the game's doors (shell/events.h).
+// modal box, speaks what the model marks as new (platform/qt/narrator.h), and passes the
+// player's keys, row choices, menu items, timer ticks and the close button to the game's
+// doors (shell/events.h).
 #pragma once
 #include <QMainWindow>
 #include <array>
@@ -10,12 +11,12 @@
 
 #include "shell/base/window_model.h"
 
-class QAccessibleEvent;
 class QAction;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QTimer;
+class Narrator;
 class Platform;
 class QtPlatform;
 
@@ -42,11 +43,6 @@ class MainWindow : public QMainWindow {
     QTimer* busyTimer() const { return busyTimer_; }
     QAction* menuAction(MenuItem item) const { return actions_[static_cast<std::size_t>(item)]; }
 
-  signals:
-    // Every change the window reports to assistive technology itself (the text box's
-    // new text, a list's new row), as the QAccessible event type and child index.
-    void toldScreenReader(QObject* control, int event, int child);
-
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,18 +61,19 @@ class MainWindow : public QMainWindow {
     void deliverHeldTick();
     void navigateChoiceList(int key);
     void closeByGame();
-    void tellScreenReader(QAccessibleEvent& event);
     void goingAway();
 
     QPlainTextEdit* textBox_;
     QListWidget* choiceList_;
     QListWidget* actionList_;
     QTimer* busyTimer_;
+    Narrator* narrator_;
     std::array<QMenu*, menuItemCount> menus_{};
     std::array<QAction*, menuItemCount> actions_{};
 
     // What is on screen, to change only what the game changed.
     std::string shownText_;
+    bool shownCaretAtEnd_ = false;
     std::vector<std::string> shownChoices_;
     std::vector<std::string> shownActions_;
     int shownPeriod_ = 0;

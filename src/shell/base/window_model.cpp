@@ -76,9 +76,13 @@ bool WindowModel::usable(MenuItem item) const {
     }
 }
 
-WindowModel& window() {
-    return theModel();
+void WindowModel::announce(const std::string& newText) {
+    if (newText.empty()) return;
+    if (!announcements.empty() && announcements.back() == newText) return;
+    announcements.push_back(newText);
 }
+
+WindowModel& window() { return theModel(); }
 
 void resetWindowModel() {
     theModel() = freshModel();

@@ -92,7 +92,7 @@ void showPlotNode(std::int32_t index) {
     lockInput();
     WindowModel& w = window();
     w.textEnabled = true;
-    w.setText(routeText(node));
+    w.showText(routeText(node));
     w.focus = Control::TextBox;
     playMusic(routeMusic(node));
     if (node.text.empty() && node.altText.empty()) {

@@ -1,6 +1,9 @@
 // The story engine on a small stand-in story: pages, the route rule, skipping, joins,
-// deities, towns, questions and a new game, played through the window's handlers.
+// deities, towns, questions, a new game and what a listening player is told, played
+// through the window's handlers.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "shell/base/codes.h"
 #include "shell/base/sound.h"
@@ -210,6 +213,46 @@ TEST_F(StoryTest, TheEndPageShowsTheClosingMessageThenClosesTheWindow) {
     EXPECT_EQ(fake.boxTexts(),
               std::vector<std::string>{"感谢您支持本游戏，敬请期待最新版的‘云峰伏妖记’出炉！"});
     EXPECT_TRUE(window().closeRequested);
+}
+
+// What a listening player is told: every page is marked once as it appears, whatever
+// brought it (a new game, Space, a join, an answer after its box, a done battle page giving
+// way); a question and a town menu are lists that take the focus with their first row
+// selected, which the window presents itself; a blank end page says nothing.
+TEST_F(StoryTest, EveryNewPageIsMarkedForAListeningPlayerAndListsAreNot) {
+    using Texts = std::vector<std::string>;
+    const auto told = [] { return std::exchange(window().announcements, {}); };
+    fake.answers = {Answer::Ok};
+    fake.inputs = {"1"};
+    events::menu(MenuItem::NewGame);
+    EXPECT_EQ(told(), Texts{"第一页"});
+    space();
+    EXPECT_EQ(told(), Texts{"悟空来投"});
+    space(); // the join, then page 3
+    EXPECT_EQ(told(), Texts{"第三页"});
+    space();
+    EXPECT_EQ(told(), Texts{"有人问路"});
+
+    space(); // the question
+    EXPECT_EQ(told(), Texts{});
+    EXPECT_EQ(window().focus, Control::ChoiceList);
+    EXPECT_EQ(window().choiceList.selected, 0);
+    EXPECT_EQ(window().choiceList.rows[0].text, "：\r\n前路何往？");
+
+    chooseRow(2); // the answer's box, then page 5
+    EXPECT_EQ(fake.boxTexts().back(), "老者点头。\r\n角色1得到了30点经验值！");
+    EXPECT_EQ(told(), Texts{"第五页"});
+
+    events::textBoxKey(Key::Escape, Modifier::none); // past page 6 into the town
+    EXPECT_EQ(fake.boxTexts().back(), "村里炊烟袅袅。");
+    EXPECT_EQ(told(), Texts{});
+    EXPECT_EQ(window().focus, Control::ChoiceList);
+    EXPECT_EQ(window().choiceList.selected, 0);
+
+    showPlotNode(9); // fought: only its done page is shown
+    EXPECT_EQ(told(), Texts{"战后"});
+    showPlotNode(13);
+    EXPECT_EQ(told(), Texts{});
 }
 
 TEST_F(StoryTest, JoinRuleByRouteAndPartySize) {

@@ -1,6 +1,8 @@
 // Start-up, the menus' states, the settings, help, about and the quit paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shell/base/sound.h"
 #include "shell/window/events.h"
 #include "shell/window/window_events.h"
@@ -120,9 +122,28 @@ TEST_F(WindowTest, AboutBoxNamesTitleVersionAndMaker) {
     events::menu(M::About);
     ASSERT_EQ(fake.boxes.size(), 1u);
     EXPECT_EQ(fake.boxes[0].buttons, Buttons::Ok);
-    EXPECT_EQ(
-        fake.boxes[0].text.rfind("软件名称：云峰伏妖记\r\n版本：（测试版1.84）\r\n制作者：墨筠", 0),
-        0u);
+    const std::string& text = fake.boxes[0].text;
+    EXPECT_EQ(text.rfind("软件名称：云峰伏妖记\r\n版本：（测试版1.84）\r\n制作者：墨筠", 0), 0u);
+    // No number a player could take for a real contact: at most a year's four digits.
+    std::size_t run = 0, longest = 0;
+    for (const char c : text) {
+        run = (c >= '0' && c <= '9') ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    EXPECT_LE(longest, 4u) << text;
+}
+
+TEST_F(WindowTest, MarkedTextsWaitInOrderEachOnceAndSetTextMarksNothing) {
+    win().announce("甲");
+    win().announce("");   // nothing to say
+    win().announce("甲"); // still waiting: said once
+    win().showText("乙");
+    win().setText("丙"); // a text the player has heard
+    win().announce("甲"); // again, after another text
+    EXPECT_EQ(win().announcements, (std::vector<std::string>{"甲", "乙", "甲"}));
+    EXPECT_EQ(win().text, "丙");
+    resetWindowModel();
+    EXPECT_TRUE(win().announcements.empty());
 }
 
 TEST_F(WindowTest, QuitAsksFirstAndCancelChangesNothing) {

@@ -1,0 +1,116 @@
+// The battle's own pace: building the first stages' maps, a thousand rounds of stage 4
+// with its three warriors finishing their actions and its nine enemies passing, and an
+// all-computer chain of ten thousand rounds. Targets: a map under 20 microseconds, the
+// thousand rounds under 150 milliseconds; the chain runs in a constant stack (a test
+// proves that) and its time per round is reported.
+#include <benchmark/benchmark.h>
+
+#include "battle/flow/battle_flow.h"
+#include "battle/units/units.h"
+#include "data/data_tables.h"
+#include "data/maps/stage_maps.h"
+#include "shell/base/codes.h"
+#include "shell/base/game_state.h"
+#include "shell/base/step_queue.h"
+#include "shell/base/window_model.h"
+#include "shell/window/events.h"
+#include "silent_platform.h"
+
+namespace {
+
+void freshGame() {
+    allocateGameState();
+    resetWindowModel();
+    clearHandOffs();
+    buildDataTables();
+    game.route = 1;
+    game.difficulty = 1;
+    game.party.clear();
+}
+
+void join(std::int32_t row, std::int32_t level) {
+    game.loadingGame = 1;
+    createUnit(row, game.party.length() + 1, level, UnitKind::partyMember);
+    game.loadingGame = 0;
+}
+
+void chooseValue(std::int32_t value) {
+    const auto& rows = window().choiceList.rows;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].value == value) {
+            events::choiceListSelect(static_cast<int>(i));
+            events::choiceListKey(Key::Space, 0);
+            return;
+        }
+}
+
+// A story battle begun by the deployment's own rows: members placed in order on the
+// start cells, the rest placed automatically.
+void beginStoryBattle(std::int32_t stage, std::initializer_list<std::int32_t> rows) {
+    freshGame();
+    for (std::int32_t row : rows) join(row, 10);
+    game.chapter = 1;
+    game.currentStage = stage;
+    runHandler(stepOf<prepareBattle>(stage, 0));
+    // The members the stage asks for first, each on the next start cell.
+    std::int32_t slot = 0;
+    for (std::int32_t i = 1; i <= game.party.length(); ++i) {
+        if (game.party[i].mustDeploy == 0 || game.party[i].positionX != 0) continue;
+        chooseValue(ChoiceCode::deployMember + i);
+        for (std::int32_t k = 0; k < slot; ++k) events::actionListKey(Key::PageDown, 0);
+        events::actionListKey(Key::Space, 0);
+        ++slot;
+    }
+    chooseValue(ChoiceCode::autoDeploy);
+    for (CharacterRecord& enemy : game.enemies) enemy.paralysisTurns = 1 << 30;
+}
+
+void BM_BuildStageMap(benchmark::State& state) {
+    SilentPlatform silent;
+    setPlatform(&silent);
+    freshGame();
+    const auto stage = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        buildStageMap(stage);
+        benchmark::DoNotOptimize(game.battlefield[1][1].name.data());
+    }
+}
+BENCHMARK(BM_BuildStageMap)->DenseRange(1, 4)->Arg(21)->Arg(35)->Arg(47)->Unit(benchmark::kMicrosecond);
+
+void BM_ThousandRoundsOfStageFour(benchmark::State& state) {
+    SilentPlatform silent;
+    setPlatform(&silent);
+    window().menu(MenuItem::BattleInfo).checked = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        beginStoryBattle(4, {1, 2, 5});
+        window().menu(MenuItem::BattleInfo).checked = state.range(0) != 0;
+        state.ResumeTiming();
+        for (int round = 0; round < 1000; ++round)
+            for (int warrior = 0; warrior < 3; ++warrior) {
+                // The burning ground would fell them in a few rounds; they stand on it.
+                game.warriors[game.actingWarrior].hp = game.warriors[game.actingWarrior].hpMax;
+                events::menu(MenuItem::FinishAction);
+            }
+        benchmark::DoNotOptimize(game.roundNumber);
+    }
+}
+BENCHMARK(BM_ThousandRoundsOfStageFour)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_TenThousandComputerRounds(benchmark::State& state) {
+    SilentPlatform silent;
+    setPlatform(&silent);
+    for (auto _ : state) {
+        state.PauseTiming();
+        beginStoryBattle(1, {1});
+        game.warriors[1].charmTurns = 10000;
+        state.ResumeTiming();
+        events::menu(MenuItem::FinishAction);
+        benchmark::DoNotOptimize(game.roundNumber);
+    }
+    state.counters["per round (µs)"] = benchmark::Counter(
+        10000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TenThousandComputerRounds)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "platform/qt/narrator.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleEvent>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QMetaObject>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QWidget>
+#include <utility>
+
+namespace {
+
+// Notifications are taken in turn, so that one is named anew only long after Orca has
+// read it, however fast new texts follow each other.
+constexpr int noticeCount = 8;
+
+// The status bar that holds the notifications, and a notification.
+class NoticeShelf : public QWidget {
+  public:
+    using QWidget::QWidget;
+};
+class Notice : public QWidget {
+  public:
+    using QWidget::QWidget;
+};
+
+QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
+    if (auto* shelf = dynamic_cast<NoticeShelf*>(object))
+        return new QAccessibleWidget(shelf, QAccessible::StatusBar);
+    if (auto* notice = dynamic_cast<Notice*>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+Narrator::Narrator(QWidget* window, QPlainTextEdit* textBox,
+                   std::initializer_list<QAbstractItemView*> lists)
+    : QObject(window), window_(window), textBox_(textBox) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    (void)factoryInstalled;
+
+    shelf_ = new NoticeShelf(window);
+    shelf_->setGeometry(0, 0, 0, 0);
+    for (int i = 0; i < noticeCount; ++i) {
+        auto* notice = new Notice(shelf_);
+        notice->setGeometry(0, 0, 0, 0);
+        notice->hide();
+        notices_.push_back(notice);
+    }
+
+    window->installEventFilter(this);
+    controls_.push_back(textBox);
+    for (QAbstractItemView* list : lists)
+        controls_.push_back(list);
+    for (QWidget* control : controls_)
+        control->installEventFilter(this);
+}
+
+void Narrator::boxOpening() {
+    flush(true);
+    policies_.clear();
+    for (QWidget* control : controls_) {
+        policies_.push_back(control->focusPolicy());
+        control->setFocusPolicy(Qt::NoFocus);
+        if (control->hasFocus() || window_->focusWidget() == control) control->clearFocus();
+    }
+}
+
+void Narrator::boxClosed() {
+    for (std::size_t i = 0; i < policies_.size(); ++i)
+        controls_[i]->setFocusPolicy(policies_[i]);
+    policies_.clear();
+}
+
+void Narrator::say(const QString& text) {
+    if (!text.isEmpty()) waiting_.push_back(text);
+}
+
+void Narrator::listReplaced(QAbstractItemView* list) {
+    if (!list->hasFocus()) return;
+    // The list as the focus again, so Orca presents it anew with its count; the row it
+    // then makes current is told by the list itself.
+    QAccessibleEvent focus(list, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void Narrator::flush(bool evenIfInactive) {
+    if (!evenIfInactive && !window_->isActiveWindow()) return; // back when it is active
+    if (QAbstractItemView* list = std::exchange(rowPending_, nullptr)) tellRow(list);
+    const QStringList texts = std::exchange(waiting_, {});
+    for (const QString& text : texts)
+        speak(text);
+}
+
+bool Narrator::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::WindowActivate) {
+        flushSoon();
+    } else if (watched == textBox_ && event->type() == QEvent::FocusIn) {
+        if (waiting_.contains(textBox_->toPlainText())) tellCaretFirst();
+    } else if (event->type() == QEvent::FocusIn && watched != window_) { // a list
+        // The list's own focus is told just after this event: its row follows it.
+        rowPending_ = static_cast<QAbstractItemView*>(watched);
+        flushSoon();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// From the event loop, once the focus that is landing now has been told.
+void Narrator::flushSoon() {
+    if (flushPosted_) return;
+    flushPosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            flushPosted_ = false;
+            flush();
+        },
+        Qt::QueuedConnection);
+}
+
+// Orca takes a focused text box whose caret moves as its focus, silently, and then
+// presents the text box's own focus (the name and the first line) no more. It ignores
+// a move to the offset it saw last, so the caret is told at the end of the text and then
+// where it is, before the text box's own focus, which follows the FocusIn event.
+void Narrator::tellCaretFirst() {
+    const int length = textBox_->document()->characterCount() - 1;
+    for (const int offset : {length, textBox_->textCursor().position()}) {
+        QAccessibleTextCursorEvent caret(textBox_, offset);
+        QAccessible::updateAccessibility(&caret);
+    }
+}
+
+void Narrator::tellRow(QAbstractItemView* list) {
+    const QModelIndex current = list->currentIndex();
+    if (!list->hasFocus() || !current.isValid()) return;
+    QAccessibleEvent focus(list, QAccessible::Focus);
+    focus.setChild(current.row());
+    QAccessible::updateAccessibility(&focus);
+}
+
+void Narrator::speak(const QString& text) {
+    QWidget* notice = notices_[nextNotice_];
+    nextNotice_ = (nextNotice_ + 1) % notices_.size();
+    notice->setAccessibleName(text);
+    notice->show();
+    notice->hide();
+}

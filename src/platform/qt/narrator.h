@@ -1,0 +1,77 @@
+// How the window speaks to a screen reader. Orca speaks what takes the focus, the rows
+// and lines the player moves to, and message boxes; it does not speak text that the game
+// puts into the read-only text box by itself. So every text the game marks as new
+// (WindowModel::announce) is spoken through a notification: a tiny accessible object
+// with the notification role inside a tiny one with the status-bar role, both 0x0 and
+// outside every layout. Its name is set to the new text and it is shown and hidden again
+// at once. Orca speaks a notification when it is shown, whole, and says no role word for
+// one inside a status bar; the focus and the caret stay where they were and nothing
+// changes on screen.
+//
+// Orca speaks the focus before a new text, in the order it receives them, so:
+// - a list that takes the focus tells its current row as the focus right after its own
+//   focus (Orca presents the last focus it gets, and our lists do not let it look up the
+//   row itself): the list, its count and the row are spoken as one;
+// - a new list that replaces the rows of the list that has the focus is presented the same
+//   way, the list first, then its row;
+// - when the focus lands on the text box together with the text it now shows (a page
+//   after a box or a list), the caret is told before the focus: Orca then takes the text
+//   box as the focus without reading its first line, which the whole text repeats next;
+// - new texts wait while the window is not the active one (a box has just closed and the
+//   desktop has not yet given the window back): they are spoken once the window is active
+//   again and the focus has landed, after Orca has said where the player is.
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <vector>
+
+class QAbstractItemView;
+class QPlainTextEdit;
+class QWidget;
+
+class Narrator : public QObject {
+  public:
+    // Speaks for `window`, whose text box is `textBox` and whose lists are `lists`.
+    Narrator(QWidget* window, QPlainTextEdit* textBox,
+             std::initializer_list<QAbstractItemView*> lists);
+
+    // A new text to speak, after the ones already waiting.
+    void say(const QString& text);
+    // Rows were replaced in `list`: present it anew if it has the focus. Call it after the
+    // rows are in and before the current row is set, so that the row follows the list.
+    void listReplaced(QAbstractItemView* list);
+    // Speaks what waits: the row of a list that took the focus, then the new texts in
+    // order. Waits for the window to be active again unless `evenIfInactive`.
+    void flush(bool evenIfInactive = false);
+
+    // A modal box opens: what came before it is spoken now, so it is heard before the
+    // box, and the window's controls hold no focus until the box has closed and the
+    // window is drawn again. The desktop gives the window back when the box closes,
+    // sometimes before the game has shown what follows the box; a control taking the
+    // focus then would be presented with the text it is about to lose.
+    void boxOpening();
+    // The last modal box has closed; the controls may take the focus again.
+    void boxClosed();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void flushSoon();
+    void tellRow(QAbstractItemView* list);
+    void tellCaretFirst();
+    void speak(const QString& text);
+
+    QWidget* window_;
+    QPlainTextEdit* textBox_;
+    QWidget* shelf_;
+    std::vector<QWidget*> notices_;
+    std::size_t nextNotice_ = 0;
+    std::vector<QWidget*> controls_;
+    std::vector<Qt::FocusPolicy> policies_;
+    QStringList waiting_;
+    QAbstractItemView* rowPending_ = nullptr;
+    bool flushPosted_ = false;
+};
