@@ -12,11 +12,6 @@ namespace {
 void notYet() { showMessage("此功能尚未完成。"); }
 } // namespace
 
-// Saved games.
-void onContinueMenu() { notYet(); }
-void onSaveMenu() { notYet(); }
-void onSaveAsMenu() { notYet(); }
-
 // Battle commands.
 void listSpells(std::int32_t) {}
 void chooseSpellTargets(std::int32_t) {}
