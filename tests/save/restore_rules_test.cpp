@@ -1,5 +1,6 @@
 // How a load rebuilds each list: the level-5 gate re-applied to the player's pieces,
 // empty places by list, the unable-to-attack state by stage, the slots and cells.
+#include "data/data_tables.h"
 #include <gtest/gtest.h>
 
 #include "save/save_fixture.h"

@@ -1,6 +1,7 @@
 // A game saved in a town or in the middle of a battle continues exactly in a new run:
 // loaded with another seed and other variants drawn, every saved value comes back, and
 // saving again gives the same 250 lines.
+#include "data/data_tables.h"
 #include <gtest/gtest.h>
 
 #include "save/field_codec.h"
