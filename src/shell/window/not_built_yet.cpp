@@ -25,7 +25,6 @@ void summonDeity(std::int32_t) {}
 void onCastSpellMenu() { notYet(); }
 void onTransformOrSummonMenu() { notYet(); }
 void onUseItemMenu() { notYet(); }
-void onOperateLocationMenu() { notYet(); }
 void onChangeWeaponMenu() { notYet(); }
 void onChangeClothesMenu() { notYet(); }
 
