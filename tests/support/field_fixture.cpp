@@ -41,7 +41,8 @@ void beginOpenField() {
 
 void beginStoryBattle(std::int32_t stage,
                       const std::vector<std::pair<std::int32_t, std::int32_t>>& members) {
-    for (const auto& [row, level] : members) addMember(row, level);
+    for (const auto& [row, level] : members)
+        addMember(row, level);
     prepareStoryBattle(stage);
     // Those who must fight first, each on the first free start cell; then the rest.
     for (std::int32_t i = 1; i <= game.party.length(); ++i) {
@@ -52,7 +53,8 @@ void beginStoryBattle(std::int32_t stage,
         actionKey(Key::Space);
     }
     bool waiting = false;
-    for (const CharacterRecord& member : game.party) waiting = waiting || member.positionX == 0;
+    for (const CharacterRecord& member : game.party)
+        waiting = waiting || member.positionX == 0;
     const bool room = game.deployedCount < game.stages[stage].slotX.length();
     chooseValue(waiting && room ? ChoiceCode::autoDeploy : ChoiceCode::startBattle);
     freezeEnemies();

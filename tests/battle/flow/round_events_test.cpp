@@ -87,8 +87,9 @@ TEST_F(RoundEventsTest, AWhirlpoolStrikesEveryWarriorInItsReachWithoutADraw) {
     EXPECT_EQ(game.warriors[1].hp, monkHp - 50);
     EXPECT_EQ(game.warriors[2].hp, wukongHp); // four cells away
     EXPECT_EQ(fake.effects.front(), "water2");
-    EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"水中的大旋涡将人卷了进去，使之损耗了不少体力！"
-                                                        "\r\n大漩涡的魔力影响到了唐三藏！"});
+    EXPECT_EQ(fake.boxTexts(),
+              std::vector<std::string>{"水中的大旋涡将人卷了进去，使之损耗了不少体力！"
+                                       "\r\n大漩涡的魔力影响到了唐三藏！"});
     EXPECT_NE(game.battleLog.find("第2回合开始！\r\n大漩涡的魔力影响到了唐三藏！\r\n"),
               std::string::npos);
     // A trap that never misses draws nothing: the stream is where a fresh one starts.
@@ -105,7 +106,8 @@ TEST_F(RoundEventsTest, AGourdPullsTheFirstWarriorItsLuckReachesAndHoldsHim) {
     // Two draws a warrior, the pull's first: the monk's misses, the other two hit.
     const std::uint64_t seed = seedWhere([] {
         std::int32_t d[6];
-        for (std::int32_t& v : d) v = random(0, 60);
+        for (std::int32_t& v : d)
+            v = random(0, 60);
         return d[0] <= 25 && d[2] > 25 && d[4] > 25;
     });
     const CharacterRecord& wukong = game.warriors[2];
@@ -118,8 +120,9 @@ TEST_F(RoundEventsTest, AGourdPullsTheFirstWarriorItsLuckReachesAndHoldsHim) {
     EXPECT_EQ(fake.effects[0], "suck");
     EXPECT_EQ(fake.effects[1], "trap1");
     EXPECT_EQ(fake.boxTexts(),
-              (std::vector<std::string>{"一道金光闪过，宝葫芦已将孙悟空收入了其中！",
-                                        "宝葫芦开始吸取被禁之人的体力！\r\n宝葫芦的魔力影响到了孙悟空！"}));
+              (std::vector<std::string>{
+                  "一道金光闪过，宝葫芦已将孙悟空收入了其中！",
+                  "宝葫芦开始吸取被禁之人的体力！\r\n宝葫芦的魔力影响到了孙悟空！"}));
     EXPECT_EQ(std::pair(wukong.positionX, wukong.positionY), std::pair(5, 5));
     EXPECT_EQ(wukong.hp, hp - 30);
     EXPECT_GE(wukong.paralysisTurns, 2); // bound for 3, one gone with his first turn
@@ -158,9 +161,13 @@ TEST_F(RoundEventsTest, AFanBlowsAWarriorToTheFarthestFreeCellOfItsLine) {
          20},
         {"nowhere free",
          [] {
-             for (std::int32_t x = 11; x <= 21; ++x) game.battlefield[x][11].blocking = 1;
+             for (std::int32_t x = 11; x <= 21; ++x)
+                 game.battlefield[x][11].blocking = 1;
          },
          0},
+        {"the monk in another zone", [] { game.battlefield[6][8].zone = 1; }, 0},
+        // Last: the row stays changed.
+        {"a period of 3 keeps the fan still in round 2", [] { game.traps[11].period = 3; }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -221,9 +228,9 @@ TEST_F(RoundEventsTest, TheBambooMistDrawsOneOfItsSixEffects) {
         fake.boxes.clear();
         triggerTrap(56, 2, 2);
         EXPECT_TRUE(c.took());
-        EXPECT_EQ(fake.boxTexts(),
-                  std::vector<std::string>{"紫竹林中迷漫着一股雾气，那正是观音所做迷阵之雾，使人晕眩"
-                                           "难当，不知所措！\r\n紫竹林迷雾的魔力影响到了唐三藏！"});
+        EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{
+                                       "紫竹林中迷漫着一股雾气，那正是观音所做迷阵之雾，使人晕眩"
+                                       "难当，不知所措！\r\n紫竹林迷雾的魔力影响到了唐三藏！"});
     }
 }
 
@@ -265,12 +272,15 @@ TEST_F(TrapFallTest, WithBattleBoxesOffTheRoundStartsFallAndRevivalAreNotHeardIn
     playToRound(2);
     // Only the trap's own boxes: they show whatever the setting.
     EXPECT_EQ(fake.boxTexts().size(), 2u);
-    while (game.warriors[game.actingWarrior].number != 1) menu(MenuItem::FinishAction);
-    for (const std::string& slot : game.soundQueue) EXPECT_TRUE(slot.empty());
+    while (game.warriors[game.actingWarrior].number != 1)
+        menu(MenuItem::FinishAction);
+    for (const std::string& slot : game.soundQueue)
+        EXPECT_TRUE(slot.empty());
 
     fake.effects.clear();
     ASSERT_TRUE(strikeEnemy(1)); // the monk's blow, played out by the timer
-    while (window().busyTimerPeriod != 0) events::busyTimer();
+    while (window().busyTimerPeriod != 0)
+        events::busyTimer();
     EXPECT_FALSE(saw(fake.effects, "zqzdie"));
     EXPECT_FALSE(saw(fake.effects, "reborn"));
     EXPECT_GE(fake.effects.size(), 2u);

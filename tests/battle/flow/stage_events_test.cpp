@@ -129,7 +129,8 @@ TEST_F(StageFourScriptTest, AnArrivalWhoseCellIsTakenWaitsAndTheNextFollowsARoun
     EXPECT_EQ(game.eventCursor, 1);
 
     // The scholar's round has passed, but his trigger still holds once the cell is free.
-    while (game.actingWarrior != guard) menu(MenuItem::FinishAction);
+    while (game.actingWarrior != guard)
+        menu(MenuItem::FinishAction);
     actionKey(Key::Left);
     playToRound(12);
     ASSERT_EQ(game.enemies.length(), 10);
@@ -153,7 +154,8 @@ class StageOneScriptTest : public StageEventsTest {
         for (const auto& turn : {std::vector<int>{Key::Up, Key::Up, Key::Up},
                                  {Key::Up, Key::Left, Key::Left},
                                  {Key::Left, Key::Down, Key::Down}}) {
-            for (const int key : turn) actionKey(key);
+            for (const int key : turn)
+                actionKey(key);
             menu(MenuItem::FinishAction);
             freezeEnemies();
         }
@@ -162,7 +164,8 @@ class StageOneScriptTest : public StageEventsTest {
     // The monk walks these keys and ends his turn there; the next round starts.
     // The fake then holds what the round start showed and played.
     void monkTurn(std::initializer_list<int> keys) {
-        for (const int key : keys) actionKey(key);
+        for (const int key : keys)
+            actionKey(key);
         fake.boxes.clear();
         fake.effects.clear();
         fake.musicPlays.clear();
@@ -173,7 +176,7 @@ class StageOneScriptTest : public StageEventsTest {
 
 TEST_F(StageOneScriptTest, TheHunterComesOnceWhenTheMonkReachesTheCorner) {
     const std::int32_t round = game.roundNumber;
-    monkTurn({Key::Down, Key::Down}); // (4,2): one row too far north
+    monkTurn({Key::Down, Key::Down});  // (4,2): one row too far north
     monkTurn({Key::Right, Key::Down}); // (5,1): one column too far east
     EXPECT_TRUE(game.allies.empty());
     EXPECT_TRUE(fake.boxTexts().empty());
@@ -261,6 +264,21 @@ TEST_F(FieldScriptTest, NewcomersTakeTheBaseLevelTheirOffsetsAndOnlyGrowStronger
     EXPECT_EQ(game.enemiesAlive, 3);
     EXPECT_EQ(fake.effects.front(), "drum");
     EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"援军到了！"});
+}
+
+TEST_F(FieldScriptTest, ANewcomerMayComeAboveLevelNinetyNine) {
+    game.difficulty = 3;
+    layOpenField(8, 4, {{1, 1, 1, 99}}, 8, 4);
+    giveEvent(2);
+    page().enemyReinforcements = {102};
+    page().enemyReinforcementX = {5};
+    page().enemyReinforcementY = {1};
+    game.catalogue[102].enemyLevelOffset = 6;
+    beginOpenField();
+    playToRound(2);
+    ASSERT_EQ(game.enemies.length(), 2);
+    EXPECT_EQ(game.enemies[2].level, 107);
+    EXPECT_GT(game.enemies[2].hp, 0);
 }
 
 TEST_F(FieldScriptTest, AnEventPlacesWhomItCanAndOnlyAnEventThatPlacedNoneWaits) {
