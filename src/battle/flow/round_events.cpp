@@ -118,6 +118,9 @@ void applyFixedEffects(CharacterRecord& warrior, const TrapRecord& trap) {
 } // namespace
 
 void runRoundCellEvents() {
+    // The round start's boxes belong to no one's turn: the first turn opens the controls
+    // again.
+    lockInput();
     reseedRandom();
     const StageRecord& stage = battleStage();
     for (std::int32_t x = 1; x <= stage.mapWidth; ++x)

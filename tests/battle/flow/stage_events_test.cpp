@@ -343,6 +343,9 @@ TEST_F(FieldScriptTest, TheTriggerCellPageFiresOnlyWhenWarriorsHoldEveryCell) {
         beginOpenField();
         EXPECT_EQ(game.eventCursor, c.fires ? 2 : 1);
         EXPECT_EQ(saw(fake.boxTexts(), "援军到了！"), c.fires);
+        if (c.fires) {
+            EXPECT_TRUE(fake.boxes.back().inputLocked); // at round 1's start
+        }
         playToRound(3);
         EXPECT_EQ(game.eventCursor, c.fires ? 2 : 1);
         EXPECT_TRUE(game.allies.empty());
