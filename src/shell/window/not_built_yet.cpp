@@ -16,7 +16,6 @@ void notYet() { showMessage("此功能尚未完成。"); }
 void listSpells(std::int32_t) {}
 void chooseSpellTargets(std::int32_t) {}
 void onCastSpellMenu() { notYet(); }
-void onOperateLocationMenu() { notYet(); }
 
 // Combat.
 void castAttackSpell(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
