@@ -29,12 +29,6 @@ void onOperateLocationMenu() { notYet(); }
 void onChangeWeaponMenu() { notYet(); }
 void onChangeClothesMenu() { notYet(); }
 
-// Combat.
-void castAttackSpell(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
-void castSupportSpell(std::int32_t, std::int32_t, std::int32_t) {}
-void castAreaAttackSpell(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
-void castAreaSupportSpell(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
-
 // Towns.
 void openShop(std::int32_t) { notYet(); }
 void openDojo(std::int32_t) { notYet(); }
