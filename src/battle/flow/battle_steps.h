@@ -78,3 +78,9 @@ void showGameOver();
 // The field's own script at a round start: passages and traps, then one stage event.
 void runRoundCellEvents();
 void runStageEvents();
+
+// The spell command. The names of the units on the field within `reach` (Manhattan
+// distance) of (x, y), each followed by "；", in list order: the enemies when
+// `enemiesFlag` is not 0, else the warriors and then the allies.
+std::string listUnitsInRange(std::int32_t x, std::int32_t y, std::int32_t reach,
+                             std::int32_t enemiesFlag);

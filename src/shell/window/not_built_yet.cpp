@@ -18,11 +18,8 @@ void onSaveMenu() { notYet(); }
 void onSaveAsMenu() { notYet(); }
 
 // Battle commands.
-void listSpells(std::int32_t) {}
-void chooseSpellTargets(std::int32_t) {}
 void useItem(std::int32_t) {}
 void summonDeity(std::int32_t) {}
-void onCastSpellMenu() { notYet(); }
 void onTransformOrSummonMenu() { notYet(); }
 void onUseItemMenu() { notYet(); }
 void onOperateLocationMenu() { notYet(); }
