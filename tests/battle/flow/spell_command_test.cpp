@@ -288,6 +288,17 @@ TEST_F(SpellCommandTest, RefusalsPlayTheirSoundAndExplainOnlyWithOtherInfo) {
     }
 }
 
+TEST_F(SpellCommandTest, ExactlyEnoughHpAndMpIsEnough) {
+    beginField({{51, 9, 5}});
+    giveSpells(1, {{heal, 1}});
+    monk().mp = 40;
+    monk().spells[1].hpFloor = monk().hp;
+    menu(MenuItem::CastSpell);
+    chooseValue(5001);
+    EXPECT_EQ(choiceRows().front(), "请选择要施法术的对象：");
+    EXPECT_TRUE(fake.boxes.empty());
+}
+
 TEST_F(SpellCommandTest, ASealedDemonGodKeepsItsSkillsButNeedsTheTalismans) {
     beginField({{51, 9, 5}});
     menu(MenuItem::FinishAction); // 孙悟空's turn
