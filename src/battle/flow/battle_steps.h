@@ -93,3 +93,8 @@ void triggerTrap(std::int32_t trapNumber, std::int32_t x, std::int32_t y);
 void operateLocation(std::int32_t l);
 void reportNothingHappens();
 void doLocationExtras(std::int32_t extraCode);
+// The spell command. The names of the units on the field within `reach` (Manhattan
+// distance) of (x, y), each followed by "；", in list order: the enemies when
+// `enemiesFlag` is not 0, else the warriors and then the allies.
+std::string listUnitsInRange(std::int32_t x, std::int32_t y, std::int32_t reach,
+                             std::int32_t enemiesFlag);
