@@ -62,6 +62,8 @@ void beginStoryBattle(std::int32_t stage, std::initializer_list<std::int32_t> ro
         ++slot;
     }
     chooseValue(ChoiceCode::autoDeploy);
+    // With every start cell taken already, there is nothing to place automatically.
+    if (game.gameMode == GameMode::Deploy) chooseValue(ChoiceCode::startBattle);
     for (CharacterRecord& enemy : game.enemies) enemy.paralysisTurns = 1 << 30;
 }
 
@@ -104,6 +106,9 @@ void BM_TenThousandComputerRounds(benchmark::State& state) {
         state.PauseTiming();
         beginStoryBattle(1, {1});
         game.warriors[1].charmTurns = 10000;
+        // Charmed, he has nobody to strike and no spell to cast: each of his turns
+        // samples its walks and ends where he stands.
+        game.warriors[1].spells.clear();
         state.ResumeTiming();
         events::menu(MenuItem::FinishAction);
         benchmark::DoNotOptimize(game.roundNumber);

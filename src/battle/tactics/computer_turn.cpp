@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "battle/flow/battle_steps.h"
+#include "battle/tactics/spell_sheet.h"
 #include "battle/tactics/tactics.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"
@@ -22,15 +23,12 @@ struct BestChoice {
     std::int32_t actionSlot = 0;  // the scorers' out-value, one for the whole turn
 };
 
-using Scorer = std::int32_t (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                                std::int32_t&);
-
 // Rates every slot of one field list, empty and fallen slots and the actor itself
 // included (the scorers rate those 0, or the actor's own support spells).
-void rateList(BestChoice& best, Scorer score, std::int32_t x, std::int32_t y,
-              std::int32_t actorCode, std::int32_t base, std::int32_t length) {
+template <class Rate>
+void rateList(BestChoice& best, std::int32_t base, std::int32_t length, Rate rate) {
     for (std::int32_t i = 1; i <= length; ++i) {
-        const std::int32_t s = score(x, y, actorCode, base + i, best.actionSlot);
+        const std::int32_t s = rate(base + i, best.actionSlot);
         if (s > best.score) {
             best.score = s;
             best.target = base + i;
@@ -85,17 +83,24 @@ void runComputerTurn(std::int32_t unitCode, std::int32_t side) {
     const std::int32_t enemies = game.enemies.length();
     // The allies are rated only while one of them stands.
     const std::int32_t allies = game.alliesAlive > 0 ? game.allies.length() : 0;
+    const SpellSheet sheet(unit);
     for (std::int32_t n = 1; n <= walks; ++n) {
         std::int32_t x = 0, y = 0;
         walk(unit, x, y);
+        auto hostile = [&](std::int32_t target, std::int32_t& action) {
+            return rateHostile(x, y, unit, sheet, target, action);
+        };
+        auto friendly = [&](std::int32_t target, std::int32_t& action) {
+            return rateFriendly(x, y, unit, sheet, target, action);
+        };
         if (side == 1) {
-            rateList(best, scoreHostileAction, x, y, unitCode, UnitCode::warrior, warriors);
-            rateList(best, scoreHostileAction, x, y, unitCode, UnitCode::ally, allies);
-            rateList(best, scoreFriendlyAction, x, y, unitCode, UnitCode::enemy, enemies);
+            rateList(best, UnitCode::warrior, warriors, hostile);
+            rateList(best, UnitCode::ally, allies, hostile);
+            rateList(best, UnitCode::enemy, enemies, friendly);
         } else {
-            rateList(best, scoreHostileAction, x, y, unitCode, UnitCode::enemy, enemies);
-            rateList(best, scoreFriendlyAction, x, y, unitCode, UnitCode::ally, allies);
-            rateList(best, scoreFriendlyAction, x, y, unitCode, UnitCode::warrior, warriors);
+            rateList(best, UnitCode::enemy, enemies, hostile);
+            rateList(best, UnitCode::ally, allies, friendly);
+            rateList(best, UnitCode::warrior, warriors, friendly);
         }
         if (best.score > best.scoreAtCell) {
             best.x = x;

@@ -5,6 +5,7 @@
 
 #include "battle/battle_state.h"
 #include "battle/flow/battle_steps.h"
+#include "battle/tactics/spell_sheet.h"
 #include "battle/tactics/tactics.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"
@@ -27,22 +28,14 @@ std::int32_t distance(std::int32_t x, std::int32_t y, const CharacterRecord& tar
     return std::abs(x - target.positionX) + std::abs(y - target.positionY);
 }
 
-// Whether the actor may draw spells at all: it knows one, and a seal holds it only
-// outside demon-god form.
-bool mayDrawSpells(const CharacterRecord& actor) {
-    return !actor.spells.empty() && (actor.sealTurns == 0 || actor.formStage > 0);
-}
-
-// Draws slots of the actor's spell list until one qualifies: n + 1 draws outside
-// demon-god form, 2n in it (10 from five spells on). A slot may come up again. Returns
-// the first qualifying slot, 0 when no draw qualified.
+// Draws slots of the actor's spell list until one qualifies. A slot may come up
+// again. Returns the first qualifying slot, 0 when no draw qualified.
 template <class Qualifies>
-std::int32_t drawSpellSlot(const CharacterRecord& actor, Qualifies qualifies) {
-    const std::int32_t n = actor.spells.length();
-    const std::int32_t draws = actor.formStage > 0 ? std::min(2 * n, 10) : n + 1;
-    for (std::int32_t i = 0; i < draws; ++i) {
+std::int32_t drawSpellSlot(const SpellSheet& sheet, Qualifies qualifies) {
+    const std::int32_t n = sheet.size();
+    for (std::int32_t i = 0; i < sheet.draws(); ++i) {
         const std::int32_t k = random(1, n);
-        if (qualifies(actor.spells[k])) return k;
+        if (qualifies(sheet[k])) return k;
     }
     return 0;
 }
@@ -60,6 +53,23 @@ bool isMonk(const CharacterRecord& unit) {
 }
 
 } // namespace
+
+SpellSheet::SpellSheet(const CharacterRecord& actor) {
+    size_ = actor.spells.length();
+    drawsSpells_ = size_ > 0 && (actor.sealTurns == 0 || actor.formStage > 0);
+    draws_ = actor.formStage > 0 ? std::min(2 * size_, 10) : size_ + 1;
+    if (size_ > static_cast<std::int32_t>(fixed_.size()))
+        more_.resize(static_cast<std::size_t>(size_) - fixed_.size());
+    for (std::int32_t k = 1; k <= size_; ++k) {
+        const SpellRecord& spell = actor.spells[k];
+        SpellOffer& offer = this->offer(k);
+        offer.attack = computerMayCast(actor, spell, true, game.battleTalismans);
+        offer.support = computerMayCast(actor, spell, false, game.battleTalismans);
+        offer.selfOnly = spell.target == SpellTarget::self;
+        offer.range = spellRangeFor(actor, spell);
+        offer.area = spellAreaFor(actor, spell);
+    }
+}
 
 std::int32_t computeHostileBonus(std::int32_t hp, std::int32_t hpMax, std::int32_t martial,
                                  std::int32_t magic, std::int32_t agility, std::int32_t level,
@@ -87,18 +97,21 @@ std::int32_t computeHostileBonus(std::int32_t hp, std::int32_t hpMax, std::int32
 std::int32_t scoreHostileAction(std::int32_t x, std::int32_t y, std::int32_t actorCode,
                                 std::int32_t targetCode, std::int32_t& action) {
     const CharacterRecord& actor = unitOf(actorCode);
+    return rateHostile(x, y, actor, SpellSheet(actor), targetCode, action);
+}
+
+std::int32_t rateHostile(std::int32_t x, std::int32_t y, const CharacterRecord& actor,
+                         const SpellSheet& sheet, std::int32_t targetCode, std::int32_t& action) {
     const CharacterRecord& target = unitOf(targetCode);
     if (target.hp <= 0) return 0;
     const std::int32_t d = distance(x, y, target);
     const bool inForm = actor.formStage > 0;
 
     std::int32_t slot = 0;
-    if (mayDrawSpells(actor)) {
-        slot = drawSpellSlot(actor, [&](const SpellRecord& spell) {
-            if (!computerMayCast(actor, spell, true, game.battleTalismans)) return false;
+    if (sheet.drawsSpells()) {
+        slot = drawSpellSlot(sheet, [d](const SpellOffer& offer) {
             // A spell of no range reaches as far as its area round the caster.
-            const std::int32_t range = spellRangeFor(actor, spell);
-            return d <= range || (range == 0 && d <= spellAreaFor(actor, spell));
+            return offer.attack && (d <= offer.range || (offer.range == 0 && d <= offer.area));
         });
     }
     bool cast = false;
@@ -111,8 +124,8 @@ std::int32_t scoreHostileAction(std::int32_t x, std::int32_t y, std::int32_t act
     std::int32_t score = 0;
     if (cast) {
         const SpellRecord& spell = actor.spells[slot];
-        action = spellAreaFor(actor, spell) > 0 ? TacticCode::areaAttackSpell + slot
-                                                : TacticCode::attackSpell + slot;
+        action = sheet[slot].area > 0 ? TacticCode::areaAttackSpell + slot
+                                      : TacticCode::attackSpell + slot;
         score = computeHostileBonus(target.hp, target.hpMax, target.martial, target.magic,
                                     target.agility, actor.level, actor.element.overcomes,
                                     target.element.number, 0) +
@@ -181,23 +194,26 @@ std::int32_t computeFriendlyNeed(std::int32_t hp, std::int32_t hpMax, std::int32
 std::int32_t scoreFriendlyAction(std::int32_t x, std::int32_t y, std::int32_t actorCode,
                                  std::int32_t targetCode, std::int32_t& action) {
     const CharacterRecord& actor = unitOf(actorCode);
+    return rateFriendly(x, y, actor, SpellSheet(actor), targetCode, action);
+}
+
+std::int32_t rateFriendly(std::int32_t x, std::int32_t y, const CharacterRecord& actor,
+                          const SpellSheet& sheet, std::int32_t targetCode, std::int32_t& action) {
     const CharacterRecord& target = unitOf(targetCode);
     if (target.hp <= 0) return 0;
     const std::int32_t d = distance(x, y, target);
-    if (!mayDrawSpells(actor)) return 0;
+    if (!sheet.drawsSpells()) return 0;
     const bool itself = sameUnit(actor, target);
 
-    const std::int32_t slot = drawSpellSlot(actor, [&](const SpellRecord& spell) {
-        if (!computerMayCast(actor, spell, false, game.battleTalismans)) return false;
+    const std::int32_t slot = drawSpellSlot(sheet, [d, itself](const SpellOffer& offer) {
         // A self spell at any distance, on the actor alone; an ally spell within its
         // range, which its area never extends.
-        if (spell.target == SpellTarget::self) return itself;
-        return d <= spellRangeFor(actor, spell);
+        return offer.support && (offer.selfOnly ? itself : d <= offer.range);
     });
     if (slot == 0) return 0;
     const SpellRecord& spell = actor.spells[slot];
-    action = spellAreaFor(actor, spell) > 0 ? TacticCode::areaSupportSpell + slot
-                                            : TacticCode::supportSpell + slot;
+    action = sheet[slot].area > 0 ? TacticCode::areaSupportSpell + slot
+                                  : TacticCode::supportSpell + slot;
 
     std::int32_t score = computeFriendlyNeed(
         target.hp, target.hpMax, spell.heal, spell.curesParalysis, target.paralysisTurns,
