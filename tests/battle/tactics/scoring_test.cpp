@@ -328,7 +328,7 @@ TEST_F(ScorerTest, ASkillWithoutRangeReachesAsFarAsItsAreaAndCodesAnArea) {
 TEST_F(ScorerTest, ASearchThatFindsNothingDrawsNPlusOneOrInFormTwiceNAtMostTen) {
     struct Case {
         std::int32_t spells, formStage, draws;
-    } cases[] = {{1, 0, 2}, {3, 0, 4}, {3, 1, 6}, {6, 1, 10}, {6, 0, 7}};
+    } cases[] = {{1, 0, 2}, {3, 0, 4}, {3, 1, 6}, {6, 1, 10}, {6, 0, 7}, {30, 0, 31}, {30, 1, 10}};
     actor().weapon.minRange = 99;
     for (const Case& c : cases) {
         // Support spells never qualify for a hostile action.
@@ -345,6 +345,20 @@ TEST_F(ScorerTest, ASearchThatFindsNothingDrawsNPlusOneOrInFormTwiceNAtMostTen) 
         EXPECT_EQ(random(0, 1 << 20), next) << c.spells << " spells, form " << c.formStage;
         EXPECT_EQ(action, TacticCode::moveOnly);
     }
+}
+
+TEST_F(ScorerTest, ALongSpellListIsDrawnToItsLastSlot) {
+    actor().spells.clear();
+    for (std::int32_t i = 1; i <= 30; ++i)
+        actor().spells.append(i == 28 ? attackSpell(3, 0)
+                                      : supportSpell(SpellTarget::allies, 1, 80));
+    bool found = false;
+    for (std::uint64_t seed = 1; seed <= 10 && !found; ++seed) {
+        fixRandomSeed(seed);
+        hostile(6, 5, monkey);
+        found = action == 28;
+    }
+    EXPECT_TRUE(found);
 }
 
 // A charmed warrior in demon-god form draws on the party's talismans; a skill they do
