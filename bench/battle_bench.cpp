@@ -106,6 +106,9 @@ void BM_TenThousandComputerRounds(benchmark::State& state) {
         state.PauseTiming();
         beginStoryBattle(1, {1});
         game.warriors[1].charmTurns = 10000;
+        // Charmed, he has nobody to strike and no spell to cast: each of his turns
+        // samples its walks and ends where he stands.
+        game.warriors[1].spells.clear();
         state.ResumeTiming();
         events::menu(MenuItem::FinishAction);
         benchmark::DoNotOptimize(game.roundNumber);

@@ -44,6 +44,11 @@ void placeCharacterAtCursor();
 // may not be stopped on and the round of passing on foot is over.
 bool cellClosed(const MapCell& cell, bool floatsOrFlies);
 bool floatsOrFlies(const CharacterRecord& unit);
+// A step of a computer-run unit's imagined walk: closed as for walking, and a cell that
+// holds a unit of another list stops it as a cannot-stop cell would (passable while the
+// round is below the cell's enterableBeforeRound). Floating or flying carries the unit
+// over both, but not on the walk's last step.
+bool walkStepClosed(const MapCell& cell, const CharacterRecord& unit, bool lastStep);
 bool isWithinMoveRange(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                        std::int32_t unitCode);
 void moveWarriorTo(std::int32_t x, std::int32_t y);

@@ -29,6 +29,13 @@ bool cellClosed(const MapCell& cell, bool floatsOrFlies) {
            game.roundNumber >= cell.enterableBeforeRound;
 }
 
+bool walkStepClosed(const MapCell& cell, const CharacterRecord& unit, bool lastStep) {
+    const bool carried = floatsOrFlies(unit) && !lastStep;
+    if (cellClosed(cell, carried)) return true;
+    const bool othersUnit = cell.occupant > 0 && cell.occupantSlots[unit.side] == 0;
+    return othersUnit && !carried && game.roundNumber >= cell.enterableBeforeRound;
+}
+
 bool isWithinMoveRange(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                        std::int32_t unitCode) {
     const CharacterRecord* unit = UnitCode::isFieldUnit(unitCode) ? findUnit(unitCode) : nullptr;

@@ -74,3 +74,27 @@ constexpr std::int32_t narration = 0, town = 1, question = 2, battle = 4, partyJ
 namespace QuestionRewardKind {
 constexpr std::int32_t innateAttribute = 0, experience = 1, item = 2, silver = 3, potential = 4;
 }
+
+// The action the computer chooses for a unit it plays. 0 moves only; 1-99 casts the
+// attack spell of that slot of the unit's spell list on the target; 100 strikes it with
+// the weapon; 101-199 casts the support spell of slot n - 100 on it; 201-299 the area
+// attack spell of slot n - 200 round it; 301-399 the area support spell of slot n - 300
+// round the unit itself. Any other value (200 and 300 among them) moves only.
+namespace TacticCode {
+constexpr std::int32_t moveOnly = 0, physicalAttack = 100;
+// The first value of each spell range: + the spell slot.
+constexpr std::int32_t attackSpell = 0, supportSpell = 100, areaAttackSpell = 200,
+                       areaSupportSpell = 300;
+constexpr bool isAttackSpell(std::int32_t code) {
+    return code >= 1 && code <= 99;
+}
+constexpr bool isSupportSpell(std::int32_t code) {
+    return code >= 101 && code <= 199;
+}
+constexpr bool isAreaAttackSpell(std::int32_t code) {
+    return code >= 201 && code <= 299;
+}
+constexpr bool isAreaSupportSpell(std::int32_t code) {
+    return code >= 301 && code <= 399;
+}
+} // namespace TacticCode

@@ -115,15 +115,18 @@ bool warriorCanCast(const CharacterRecord& warrior, const SpellRecord& spell,
     return warrior.formStage == 0 || battleTalismans >= spell.talismanCost;
 }
 
-bool computerMayCast(const CharacterRecord& unit, const SpellRecord& spell, bool hostile) {
+bool computerMayCast(const CharacterRecord& unit, const SpellRecord& spell, bool hostile,
+                     std::int32_t battleTalismans) {
     const bool rightTarget =
         hostile ? spell.target == SpellTarget::enemies
                 : spell.target == SpellTarget::self || spell.target == SpellTarget::allies;
-    if (!rightTarget || unit.hp < spell.hpFloor) return false;
-    // In form the computer draws only its talisman skills, but never pays talismans.
-    if (unit.formStage >= 1)
-        return spell.talismanCost > 0 && spell.requiredFormStage <= unit.formStage;
-    return spell.requiredFormStage == 0 && unit.mp >= spell.mpCost;
+    if (!rightTarget || unit.hp < spell.hpFloor || unit.mp < spell.mpCost) return false;
+    if (unit.formStage >= 1) {
+        // A charmed warrior in form still spends the party's talismans.
+        const bool paid = unit.side != Side::player || battleTalismans >= spell.talismanCost;
+        return spell.talismanCost > 0 && spell.requiredFormStage <= unit.formStage && paid;
+    }
+    return spell.requiredFormStage == 0;
 }
 
 void paySpellCost(CharacterRecord& caster, const SpellRecord& spell, bool casterIsWarrior,

@@ -199,8 +199,11 @@ bool spellOfferedToWarrior(const CharacterRecord& warrior, const SpellRecord& sp
 bool warriorCanCast(const CharacterRecord& warrior, const SpellRecord& spell,
                     std::int32_t battleTalismans);
 // Whether the computer may pick the spell for its unit, for a hostile action (attack
-// spells) or a friendly one (support spells).
-bool computerMayCast(const CharacterRecord& unit, const SpellRecord& spell, bool hostile);
+// spells) or a friendly one (support spells), and the unit can pay for it: in form only
+// its talisman skills of its stage and below, which a warrior pays from the battle's
+// talismans; outside form only ordinary spells; everyone's MP must cover the MP cost.
+bool computerMayCast(const CharacterRecord& unit, const SpellRecord& spell, bool hostile,
+                     std::int32_t battleTalismans);
 // Pays for one cast: a warrior pays a talisman skill in battle talismans, everyone
 // else pays its MP cost. An area spell is paid once.
 void paySpellCost(CharacterRecord& caster, const SpellRecord& spell, bool casterIsWarrior,

@@ -206,8 +206,12 @@ void* runCharmedBattle(void*) {
 
 TEST_F(BegunBattleTest, TenThousandComputerTurnsRunInAConstantStack) {
     begin(1, {1});
-    // Four units a round; the monk stays charmed for 2,500 of his own actions.
+    // Four units a round; the monk stays charmed for 2,500 of his own actions, the
+    // enemies stand still all along, and he has no spell to cast on them: he only ever
+    // ends his action where he stands.
     game.warriors[1].charmTurns = 2500;
+    game.warriors[1].spells.clear();
+    for (CharacterRecord& enemy : game.enemies) enemy.paralysisTurns = 1 << 30;
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setstacksize(&attributes, 1 << 20);

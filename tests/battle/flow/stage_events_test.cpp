@@ -92,9 +92,10 @@ TEST_F(StageFourScriptTest, ArrivalsAtRoundsElevenTwelveAndSixteen) {
     EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{game.plotNodes[25].text});
     EXPECT_EQ(game.eventCursor, 3);
 
+    // The newcomers fight from now on; no further event comes before round 16.
     for (std::int32_t round = 13; round <= 15; ++round) {
         playToRound(round);
-        EXPECT_TRUE(fake.boxTexts().empty()) << "round " << round;
+        EXPECT_EQ(game.eventCursor, 3) << "round " << round;
     }
     EXPECT_TRUE(game.allies.empty());
 
@@ -111,7 +112,9 @@ TEST_F(StageFourScriptTest, ArrivalsAtRoundsElevenTwelveAndSixteen) {
     EXPECT_TRUE(game.turnOrder.contains(UnitCode::ally + 1));
     EXPECT_EQ(fake.effects.front(), "thunder2");
     EXPECT_EQ(fake.musicPlays, std::vector<std::string>{"friend1"});
-    EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{game.plotNodes[26].text});
+    // The king's page, then whatever he does in his first turn.
+    ASSERT_FALSE(fake.boxTexts().empty());
+    EXPECT_EQ(fake.boxTexts().front(), game.plotNodes[26].text);
     EXPECT_EQ(game.eventCursor, 4);
 
     playToRound(20);
@@ -195,13 +198,16 @@ TEST_F(StageOneScriptTest, TheHunterComesOnceWhenTheMonkReachesTheCorner) {
     EXPECT_EQ(game.battlefield[4][2].occupantSlots[3], 1);
     EXPECT_EQ(fake.effects.front(), "tllaugh");
     EXPECT_EQ(fake.musicPlays, std::vector<std::string>{"friend1"});
-    EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{game.plotNodes[7].text});
+    // The hunter's page, then his first shot.
+    ASSERT_FALSE(fake.boxTexts().empty());
+    EXPECT_EQ(fake.boxTexts().front(), game.plotNodes[7].text);
     EXPECT_EQ(game.eventCursor, 2);
 
     monkTurn({Key::Left});  // (3,1), still in the corner
     monkTurn({Key::Right}); // (4,1) again
     EXPECT_EQ(game.allies.length(), 1);
-    EXPECT_TRUE(fake.boxTexts().empty());
+    EXPECT_EQ(game.eventCursor, 2);
+    EXPECT_FALSE(saw(fake.boxTexts(), game.plotNodes[7].text));
     EXPECT_FALSE(saw(fake.effects, "tllaugh"));
 }
 
@@ -263,7 +269,8 @@ TEST_F(FieldScriptTest, NewcomersTakeTheBaseLevelTheirOffsetsAndOnlyGrowStronger
     EXPECT_EQ(game.allies[1].hpMax, kingHp);
     EXPECT_EQ(game.enemiesAlive, 3);
     EXPECT_EQ(fake.effects.front(), "drum");
-    EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"援军到了！"});
+    ASSERT_FALSE(fake.boxTexts().empty());
+    EXPECT_EQ(fake.boxTexts().front(), "援军到了！");
 }
 
 TEST_F(FieldScriptTest, ANewcomerMayComeAboveLevelNinetyNine) {
@@ -287,21 +294,29 @@ TEST_F(FieldScriptTest, AnEventPlacesWhomItCanAndOnlyAnEventThatPlacedNoneWaits)
     page().enemyReinforcements = {102, 103, 104};
     page().enemyReinforcementX = {5, 8, 6};
     page().enemyReinforcementY = {1, 4, 1}; // the second on the enemy's own cell
-    stage().eventPages = {24, 24};
+    // The next event's page names only cells that stay held: the still enemy's and the
+    // monk's, who finishes every turn where he stands.
+    PlotNode& held = game.plotNodes[25];
+    held = PlotNode{};
+    held.text = "又来了援军！";
+    held.enemyReinforcements = {102, 103};
+    held.enemyReinforcementX = {8, 1};
+    held.enemyReinforcementY = {4, 1};
+    stage().eventPages = {24, 25};
     stage().eventRounds = {2, 3};
     beginOpenField();
+    freezeEnemies(); // the enemy keeps the cell the second newcomer is meant for
     playToRound(2);
     ASSERT_EQ(game.enemies.length(), 3);
     EXPECT_EQ(game.enemies[2].number, 102);
     EXPECT_EQ(game.enemies[3].number, 104);
     EXPECT_EQ(game.eventCursor, 2);
 
-    // The second event names the same cells, all taken now: it waits, unshown.
-    freezeEnemies();
-    playToRound(3);
+    // The second event finds every cell it names taken: it waits, unshown.
+    playToRound(4);
     EXPECT_EQ(game.enemies.length(), 3);
-    EXPECT_TRUE(fake.boxTexts().empty());
     EXPECT_EQ(game.eventCursor, 2);
+    for (const std::string& box : fake.boxTexts()) EXPECT_NE(box, "又来了援军！");
 }
 
 TEST_F(FieldScriptTest, OnTheSecondRouteThePageShowsItsOwnTextWithThePlainSound) {
@@ -318,7 +333,8 @@ TEST_F(FieldScriptTest, OnTheSecondRouteThePageShowsItsOwnTextWithThePlainSound)
     playToRound(2);
     EXPECT_EQ(fake.effects.front(), "drum");
     EXPECT_EQ(fake.musicPlays, std::vector<std::string>{"battle6"});
-    EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{"妖僧的援军到了！"});
+    ASSERT_FALSE(fake.boxTexts().empty());
+    EXPECT_EQ(fake.boxTexts().front(), "妖僧的援军到了！");
 }
 
 TEST_F(FieldScriptTest, TheTriggerCellPageFiresOnlyWhenWarriorsHoldEveryCell) {

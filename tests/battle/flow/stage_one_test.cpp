@@ -96,7 +96,7 @@ TEST_F(StageOneTest, WonByWalkingTheMonkToTheGoalStoneAllByKeys) {
     EXPECT_EQ(monk.positionX, 0);
     EXPECT_EQ(monk.appearances, 1);
     EXPECT_NE(game.battleLog.find("第7回合开始！"), std::string::npos);
-    EXPECT_EQ(game.battleLog.find("损失"), std::string::npos);
+    EXPECT_EQ(game.battleLog.find("唐三藏损失"), std::string::npos);
 }
 
 TEST_F(StageOneTest, TargetsRefusalsAndViewsFromTheFirstCell) {

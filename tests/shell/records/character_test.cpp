@@ -299,25 +299,43 @@ TEST(SpellOffer, AWarriorNeedsHpMpAndInFormTalismans) {
 
 TEST(SpellOffer, TheComputerDrawsByActionKindAndForm) {
     CharacterRecord u = monk();
+    u.side = Side::enemy;
     u.hp = 500;
     u.mp = 50;
-    EXPECT_TRUE(computerMayCast(u, ordinary(), false));
-    EXPECT_FALSE(computerMayCast(u, ordinary(), true));
-    EXPECT_TRUE(computerMayCast(u, deitySpell(), true)); // deities mean nothing to it
+    EXPECT_TRUE(computerMayCast(u, ordinary(), false, 0));
+    EXPECT_FALSE(computerMayCast(u, ordinary(), true, 0));
+    EXPECT_TRUE(computerMayCast(u, deitySpell(), true, 0)); // deities mean nothing to it
     SpellRecord self = ordinary();
     self.target = SpellTarget::self;
-    EXPECT_TRUE(computerMayCast(u, self, false));
-    EXPECT_FALSE(computerMayCast(u, formSkill(1), true));
+    EXPECT_TRUE(computerMayCast(u, self, false, 0));
+    EXPECT_FALSE(computerMayCast(u, formSkill(1), true, 0));
     u.mp = 19;
-    EXPECT_FALSE(computerMayCast(u, deitySpell(), true));
+    EXPECT_FALSE(computerMayCast(u, deitySpell(), true, 0));
 
     u.formStage = 1;
-    u.mp = 0; // in form it pays nothing for its skills
-    EXPECT_TRUE(computerMayCast(u, formSkill(1), true));
-    EXPECT_FALSE(computerMayCast(u, formSkill(2), true));
-    EXPECT_FALSE(computerMayCast(u, deitySpell(), true));
+    u.mp = 0; // in form an enemy pays nothing for its skills
+    EXPECT_TRUE(computerMayCast(u, formSkill(1), true, 0));
+    EXPECT_FALSE(computerMayCast(u, formSkill(2), true, 0));
+    EXPECT_FALSE(computerMayCast(u, deitySpell(), true, 0));
     u.hp = 99;
-    EXPECT_FALSE(computerMayCast(u, formSkill(1), true));
+    EXPECT_FALSE(computerMayCast(u, formSkill(1), true, 0));
+}
+
+TEST(SpellOffer, AComputerRunWarriorInFormNeedsTheTalismans) {
+    CharacterRecord w = monk();
+    w.side = Side::player;
+    w.hp = 500;
+    w.formStage = 1;
+    EXPECT_TRUE(computerMayCast(w, formSkill(1), true, 3));
+    EXPECT_FALSE(computerMayCast(w, formSkill(1), true, 2));
+    EXPECT_FALSE(computerMayCast(w, formSkill(1), true, 0));
+    // A skill with an MP cost would need the MP too, as the player's command asks.
+    SpellRecord costly = formSkill(1);
+    costly.mpCost = 5;
+    w.mp = 4;
+    EXPECT_FALSE(computerMayCast(w, costly, true, 3));
+    w.mp = 5;
+    EXPECT_TRUE(computerMayCast(w, costly, true, 3));
 }
 
 TEST(SpellCost, WarriorsPayTalismanSkillsInTalismansEveryoneElseInMp) {
