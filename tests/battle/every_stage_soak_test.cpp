@@ -1,0 +1,47 @@
+// Every battle of the game fought once on its own map by the computer on both sides:
+// the story stages 1-49, the two final stages and the fifteen practices of the martial
+// halls, each with a fixed seed, the field checked at every tick until the battle ends.
+#include <gtest/gtest.h>
+
+#include "support/battle_fixture.h"
+#include "support/battle_soak.h"
+
+namespace {
+
+std::vector<std::int32_t> everyStage() {
+    std::vector<std::int32_t> stages;
+    for (std::int32_t s = 1; s <= 49; ++s)
+        stages.push_back(s);
+    for (std::int32_t s : {81, 82})
+        stages.push_back(s);
+    for (std::int32_t first : {51, 61, 71})
+        for (std::int32_t s = first; s < first + 5; ++s)
+            stages.push_back(s);
+    return stages;
+}
+
+class EveryStageSoak : public BattleTest, public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(EveryStageSoak, FoughtToItsEndByTheComputerOnBothSides) {
+    const std::int32_t stage = GetParam();
+    const bool practice = stage > 50 && stage < 80;
+    // Strong enough to last in the later stages; the enemies rise with the party anyway.
+    const std::int32_t level = practice ? 20 : 10 + stage;
+    const battle_soak::SoakResult r = practice ? battle_soak::soakPractice(stage, level)
+                                               : battle_soak::soakStoryBattle(stage, level);
+    EXPECT_EQ(r.broken, "");
+    EXPECT_FALSE(r.stalled) << "the battle stands still in round " << r.rounds;
+    EXPECT_GT(r.actions, 0);
+    // 黄袍怪 waits in his cave behind a stone gate that only a warrior operating the
+    // mechanism opens; the computer never operates locations, so only there the battle
+    // stays undecided (and the field stays sound) for all its rounds.
+    if (stage == 11)
+        EXPECT_FALSE(r.over);
+    else
+        EXPECT_TRUE(r.over) << "undecided after round " << r.rounds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, EveryStageSoak, ::testing::ValuesIn(everyStage()),
+                         [](const auto& info) { return "Stage" + std::to_string(info.param); });
+
+} // namespace
