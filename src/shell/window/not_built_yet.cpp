@@ -36,14 +36,4 @@ void castAreaAttackSpell(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
 void castAreaSupportSpell(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
 
 // Towns.
-void openShop(std::int32_t) { notYet(); }
-void openDojo(std::int32_t) { notYet(); }
-void openMartialHall(std::int32_t) { notYet(); }
-void openTemple(std::int32_t) { notYet(); }
-void chooseDestination(std::int32_t) { notYet(); }
-void listPartyMembers(std::int32_t) { notYet(); }
-void manageInventory(std::int32_t) { notYet(); }
-void buyEquipment(std::int32_t) {}
-void learnSpell(std::int32_t) {}
-void swapEquipment(std::int32_t) {}
-void showCharacterDetails(std::int32_t) {}
+void describeItem(std::int32_t) {}
