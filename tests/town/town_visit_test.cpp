@@ -89,7 +89,9 @@ struct Watch {
         for (std::int32_t kind = 0; kind < 3; ++kind) {
             const std::int32_t key = t * 10 + kind;
             EXPECT_GE(stocks[kind], 0);
-            if (!first) EXPECT_LE(stocks[kind], saleStocks[key]) << "a sale stock rose";
+            if (!first) {
+                EXPECT_LE(stocks[kind], saleStocks[key]) << "a sale stock rose";
+            }
             saleStocks[key] = stocks[kind];
         }
     }
