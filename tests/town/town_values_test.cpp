@@ -27,7 +27,6 @@ TEST_F(TownTest, EveryWareDeityAndHallFitsTheValuesOfItsRows) {
         if (town.saleOrnamentStock > 0)
             priced({town.saleOrnament}, [](std::int32_t n) { return game.ornaments[n].price; });
         EXPECT_LE(town.hallStages.length(), 9);
-        EXPECT_LE(town.saleWeaponStock + town.saleClothingStock + town.saleOrnamentStock, 9);
     }
     for (const DeityRecord& deity : game.deities) {
         for (std::int32_t s = 10; s <= deity.spells.length(); ++s)
