@@ -61,7 +61,9 @@ void beginStoryBattle(std::int32_t stage, std::initializer_list<std::int32_t> ro
         events::actionListKey(Key::Space, 0);
         ++slot;
     }
-    chooseValue(ChoiceCode::autoDeploy);
+    // The rest placed automatically, or, with every start cell taken, the battle begun.
+    chooseValue(game.deployedCount < game.stages[stage].slotX.length() ? ChoiceCode::autoDeploy
+                                                                        : ChoiceCode::startBattle);
     for (CharacterRecord& enemy : game.enemies) enemy.paralysisTurns = 1 << 30;
 }
 

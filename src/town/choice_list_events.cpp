@@ -38,8 +38,9 @@ void showDescription(const std::string& text) {
 } // namespace
 
 // Rows the game describes: units on the field (3000 + unit code), a unit's details
-// ((100 + unit code) x 100 + part) and the shop's ordinary wares (51000 + 100 x kind +
-// number). Every other row only empties the text box and leaves it as enabled as it was.
+// ((100 + unit code) x 100 + part), the battle's items (8000 + item) and the shop's
+// ordinary wares (51000 + 100 x kind + number). Every other row only empties the text
+// box and leaves it as enabled as it was.
 void describeChoice(std::int32_t v) {
     WindowModel& w = window();
     w.setText("");
@@ -52,9 +53,12 @@ void describeChoice(std::int32_t v) {
         describeCharacterPart(v / 100 - 100, v % 100);
         return;
     }
+    if (v > ChoiceCode::item && v < ChoiceCode::deity) {
+        showDescription(describeItem(v - ChoiceCode::item));
+        return;
+    }
     if (v >= ChoiceCode::shop + 101 && v <= ChoiceCode::shop + 199) {
-        w.textEnabled = true;
-        describeItem(v - ChoiceCode::shop - 100);
+        showDescription(describeItem(v - ChoiceCode::shop - 100));
         return;
     }
     if (v >= ChoiceCode::shop + 201 && v <= ChoiceCode::shop + 299) {

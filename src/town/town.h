@@ -40,8 +40,8 @@ std::string describeClothing(std::int32_t unitCode, std::int32_t tableRow, std::
 std::string describeSpell(std::int32_t unitCode, std::int32_t slot);
 // An ornament of the table (tableRow 1 or more) or the one the unit wears.
 std::string describeOrnament(std::int32_t unitCode, std::int32_t tableRow);
-// The information text of an item, written into the text box.
-void describeItem(std::int32_t itemNumber);
+// The information text of item `itemNumber` (1-100): its name, price and effects.
+std::string describeItem(std::int32_t itemNumber);
 
 // What a player typed into a quantity box, as a number: spaces (ASCII and full-width)
 // around it, an optional sign and decimal digits (full-width ones too). Anything else, a

@@ -203,11 +203,15 @@ TEST_F(DescriptionTest, EachRangeOfValuesWritesItsDescription) {
         {51301, describeClothing(0, 1, 0), true},
         {51401, describeOrnament(0, 1), true},
         {51499, describeOrnament(0, 99), true},
-        {51199, "", true}, // item 99, an empty row
+        {51101, describeItem(1), true},
+        {51199, describeItem(99), true}, // an empty row of the table
+        {8001, describeItem(1), true},
+        {8055, describeItem(55), true},
         // Rows that name nothing described.
         {0, "", false},
         {3100, "", false},
         {3400, "", false},
+        {8000, "", false},
         {9000, "", false},
         {10000, "", false},
         {50000, "", false},
@@ -273,6 +277,12 @@ TEST_F(DescriptionTest, OnlyTheRowThePlayerSelectsIsDescribedAndItIsSaidAfterThe
     const std::string text = describeWeapon(0, 21, 0);
     EXPECT_EQ(fake.transcriptSoFar(),
               (Strings{"text: " + text, "row: 18、哨棒:75两银子", "said: " + text}));
+    // An item of the shop: its information text.
+    fake.clearTranscript();
+    battle_fixture::selectRow(rowOf(51101));
+    EXPECT_EQ(window().text, describeItem(1));
+    EXPECT_EQ(window().text.rfind("金疮药：\r\n价格：40两银子；\r\n", 0), 0u);
+    EXPECT_EQ(fake.transcriptSoFar().back(), "said: " + describeItem(1));
     // Moving on to a row described by nothing empties the box and says nothing.
     fake.clearTranscript();
     battle_fixture::selectRow(rowOf(51543));

@@ -78,3 +78,8 @@ void showGameOver();
 // The field's own script at a round start: passages and traps, then one stage event.
 void runRoundCellEvents();
 void runStageEvents();
+
+// "变身/召唤": a disciple's next demon-god form stage, or the deities the monk may call
+// (listed in walk mode; the walk stays usable).
+void transformUnit();
+void listSummonableDeities();

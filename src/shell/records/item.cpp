@@ -2,8 +2,8 @@
 
 #include "shell/base/random.h"
 
-std::int32_t halfLevelExperience(std::int32_t experienceNeeded, bool battleInfoShown) {
-    return battleInfoShown ? experienceNeeded / 2 : experienceNeeded * 3 / 4;
+std::int32_t halfLevelExperience(std::int32_t experienceNeeded) {
+    return experienceNeeded / 2;
 }
 
 bool trapRollSucceeds(const TrapRecord& trap) {

@@ -81,9 +81,10 @@ struct DeityRecord {
     bool operator==(const DeityRecord&) const = default;
 };
 
-// The experience a half-level item gives: half what the user needs while the battle
-// information boxes are on, three quarters while they are off.
-std::int32_t halfLevelExperience(std::int32_t experienceNeeded, bool battleInfoShown);
+// The experience a half-level item gives: half what the user needs for its next level,
+// whether the battle information boxes are shown or not (a display setting never changes
+// what an item gives).
+std::int32_t halfLevelExperience(std::int32_t experienceNeeded);
 // One hit roll of a trap: chance 100 always hits without a draw; any other chance
 // draws random(0, chance) and hits above 25.
 bool trapRollSucceeds(const TrapRecord& trap);

@@ -20,20 +20,11 @@ void onSaveAsMenu() { notYet(); }
 // Battle commands.
 void listSpells(std::int32_t) {}
 void chooseSpellTargets(std::int32_t) {}
-void useItem(std::int32_t) {}
-void summonDeity(std::int32_t) {}
 void onCastSpellMenu() { notYet(); }
-void onTransformOrSummonMenu() { notYet(); }
-void onUseItemMenu() { notYet(); }
 void onOperateLocationMenu() { notYet(); }
-void onChangeWeaponMenu() { notYet(); }
-void onChangeClothesMenu() { notYet(); }
 
 // Combat.
 void castAttackSpell(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
 void castSupportSpell(std::int32_t, std::int32_t, std::int32_t) {}
 void castAreaAttackSpell(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
 void castAreaSupportSpell(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
-
-// Towns.
-void describeItem(std::int32_t) {}

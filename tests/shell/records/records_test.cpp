@@ -290,10 +290,10 @@ TEST(StageRules, LocationsAreReachedOnTheSpotOrFromANeighbour) {
 
 // ---- items, traps, deities ----
 
-TEST(ItemRules, HalfLevelGivesHalfWithTheInformationBoxesElseThreeQuarters) {
-    EXPECT_EQ(halfLevelExperience(250, true), 125);
-    EXPECT_EQ(halfLevelExperience(250, false), 187);
-    EXPECT_EQ(halfLevelExperience(1, false), 0);
+TEST(ItemRules, HalfLevelGivesHalfTheNeedWhateverTheBoxesSetting) {
+    EXPECT_EQ(halfLevelExperience(250), 125);
+    EXPECT_EQ(halfLevelExperience(1210), 605);
+    EXPECT_EQ(halfLevelExperience(1), 0);
 }
 
 using TrapRules = GameTest;
