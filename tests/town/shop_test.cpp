@@ -7,6 +7,7 @@
 
 #include "battle/units/units.h"
 #include "shell/base/codes.h"
+#include "support/scripted_platform.h"
 #include "town/town_test_support.h"
 
 namespace {
@@ -65,6 +66,27 @@ TEST_F(ShopTest, AnItemIsBoughtInTheQuantityTypedAndTheListStaysAsItWas) {
     EXPECT_EQ(fake.boxTexts(), Strings{"唐僧花120两银子买下了3份金疮药。"});
     EXPECT_EQ(choiceRows().size(), 40u);
     EXPECT_EQ(window().choiceList.selected, rowOf(51101));
+}
+
+// The quantity boxes offer "1" under their own titles.
+TEST_F(ShopTest, TheQuantityBoxesOffer1UnderTheirTitles) {
+    struct Boxes : ScriptedPlatform {
+        std::vector<std::string> shown;
+        std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                            const std::string& initial) override {
+            shown.push_back(title + "|" + initial);
+            return ScriptedPlatform::inputBox(prompt, title, initial);
+        }
+    } boxes;
+    setPlatform(&boxes);
+    boxes.inputs = {"2", "1"};
+    space(51101);
+    choiceKey(Key::Escape);
+    space(ChoiceCode::inventory);
+    space(57101);
+    setPlatform(&fake);
+    EXPECT_EQ(boxes.shown, (Strings{"购买数量|1", "卖出数量|1"}));
+    EXPECT_EQ(game.items[1].count, 1);
 }
 
 // Everything but a whole number from 1 to what the silver pays for is refused with
