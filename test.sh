@@ -8,3 +8,6 @@ cmake --build build/test
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 cd build/test
 ctest --output-on-failure -j"$(nproc)"
+# The saved-game loader's fuzz targets over their seeds: a short regression run.
+cd ../..
+scripts/fuzz.sh

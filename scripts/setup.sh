@@ -6,8 +6,10 @@ set -euo pipefail
 GAME_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-mixer-dev libsodium-dev
                fonts-noto-cjk qt6-translations-l10n)
 # What the tests and benchmarks need besides (Qt's private headers let the window's tests
-# switch accessibility on as a screen reader does).
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev)
+# switch accessibility on as a screen reader does; Clang and its libFuzzer build the
+# saved-game loader's fuzz targets).
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
+               clang libclang-rt-14-dev)
 
 missing_packages() {
     local p

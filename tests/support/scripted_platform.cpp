@@ -1,8 +1,23 @@
 #include "support/scripted_platform.h"
 
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+
 #include "shell/base/window_model.h"
 
 namespace {
+// With YUNFENG_SAVE_CORPUS set to a folder, every key file a test writes or reads is
+// kept there as well: the seeds of the saved-game fuzz targets.
+void keepForCorpus(const std::string& text) {
+    const char* folder = std::getenv("YUNFENG_SAVE_CORPUS");
+    if (!folder || !*folder) return;
+    std::uint64_t h = 1469598103934665603ull; // FNV-1a: one file per distinct text
+    for (unsigned char c : text)
+        h = (h ^ c) * 1099511628211ull;
+    std::ofstream(std::string(folder) + "/" + std::to_string(h), std::ios::binary) << text;
+}
+
 // "/game/sounds/upgrade.wav" -> "upgrade"
 std::string keyOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -39,15 +54,23 @@ std::optional<std::string> ScriptedPlatform::inputBox(const std::string& prompt,
     return v;
 }
 
-std::optional<std::string> ScriptedPlatform::openFileDialog(const FileFilter&) {
-    if (fileChoices.empty()) return std::nullopt;
-    auto v = fileChoices.front();
-    fileChoices.pop_front();
+namespace {
+std::optional<std::string> nextChoice(std::deque<std::optional<std::string>>& choices) {
+    if (choices.empty()) return std::nullopt;
+    auto v = choices.front();
+    choices.pop_front();
     return v;
+}
+} // namespace
+
+std::optional<std::string> ScriptedPlatform::openFileDialog(const FileFilter& f) {
+    dialogs.push_back({false, f});
+    return nextChoice(fileChoices);
 }
 
 std::optional<std::string> ScriptedPlatform::saveFileDialog(const FileFilter& f) {
-    return openFileDialog(f);
+    dialogs.push_back({true, f});
+    return nextChoice(fileChoices);
 }
 
 void ScriptedPlatform::openWithViewer(const std::string& path) { viewerOpens.push_back(path); }
@@ -77,13 +100,16 @@ Platform::ReadResult ScriptedPlatform::readProtectedFile(const std::string& path
     auto it = files.find(path);
     if (it == files.end()) return {false, "", "文件不存在"};
     if (it->second.first != password) return {false, "", "密码错误"};
+    keepForCorpus(it->second.second);
     return {true, it->second.second, ""};
 }
 
 std::string ScriptedPlatform::writeProtectedFile(const std::string& path,
                                                  const std::string& password,
                                                  const std::string& text) {
+    if (auto it = failingWrites.find(path); it != failingWrites.end()) return it->second;
     files[path] = {password, text};
+    keepForCorpus(text);
     return "";
 }
 

@@ -33,6 +33,13 @@ class ScriptedPlatform : public Platform {
 
     std::vector<ShownBox> boxes;
     std::vector<std::string> inputPrompts;
+    struct ShownDialog {
+        bool save;
+        FileFilter filter;
+    };
+    std::vector<ShownDialog> dialogs;
+    // Paths whose writing fails with this error text (a full disk, a read-only folder).
+    std::map<std::string, std::string> failingWrites;
     std::vector<std::string> viewerOpens;
     std::vector<std::string> effects;    // sound keys, as played
     std::vector<std::string> musicPlays; // music keys, as started

@@ -76,10 +76,95 @@ void applyPhysicalAttack(std::int32_t attacker, std::int32_t target,
 void performPhysicalAttack(std::int32_t attacker, std::int32_t target, std::int32_t terrainElement,
                            std::int32_t specialKind);
 
+// Spells. A spell is cast from a slot of the caster's own spell list (its copy carries
+// the values of its level). A cast is an area cast when the spell's area plus the caster's
+// ornament's area bonus is not 0: the area routines pay once, sweep every unit in reach
+// through the one-unit halves below, and end the action once; a single cast pays, acts
+// on its one unit and ends the action itself. Casters and targets are named by UnitCode
+// and may be of any side; a caster may be its own target, and then every change lands
+// on its one record.
+
+// An attack spell cast by `caster` from slot `slot` at the unit `target`, from a cell of
+// element `element`.
 void castAttackSpell(std::int32_t caster, std::int32_t target, std::int32_t slot,
                      std::int32_t element);
+// A support spell (heal, restore, raise, cure, float, the revive light) on one unit.
 void castSupportSpell(std::int32_t caster, std::int32_t target, std::int32_t slot);
+// The area spells round the cell (x, y). `side` not 0: the caster fights for the player's
+// side (its attack sweeps the enemies, its support the warriors and then the allies);
+// 0: for the enemy side (the other way round).
 void castAreaAttackSpell(std::int32_t caster, std::int32_t side, std::int32_t x, std::int32_t y,
                          std::int32_t slot);
 void castAreaSupportSpell(std::int32_t caster, std::int32_t side, std::int32_t x, std::int32_t y,
                           std::int32_t slot);
+
+// Everything one attack spell decides against one unit.
+struct AttackSpellOutcome {
+    bool hit = false;
+    std::int32_t casterRoll = 0;
+    std::int32_t targetRoll = 0;
+    // HP the target loses: the formula with its multipliers and minimum, or the drain,
+    // never more than the target has.
+    std::int32_t damage = 0;
+    bool drainsHp = false;      // the caster takes the damage as HP, up to its maximum
+    bool drainsMp = false;      // the caster takes mpDrained as MP, up to its maximum
+    std::int32_t mpDrained = 0; // MP the target loses to the caster
+
+    // The target's states after the hit (as they were, on a miss).
+    std::int32_t paralysisTurns = 0;
+    std::int32_t sealTurns = 0;
+    std::int32_t charmTurns = 0;
+    std::int32_t poisonStrength = 0;
+    std::int32_t poisonTurns = 0;
+
+    // On a hit: who was struck by what and how badly; on a miss: who avoided whom.
+    std::string message;
+    std::string sideEffectText;       // "同时…": drains and states; empty when none
+    std::string yell;                 // the target's yell of a heavy wound, or empty
+    std::int32_t bonusExperience = 0; // what the hit is worth to a warrior caster
+
+    bool operator==(const AttackSpellOutcome&) const = default;
+};
+
+// Reseeds the generator and resolves `spell` of `caster` on `target`: both hit rolls,
+// then on a hit the damage, drains and states. `castElement` is the element of the cell
+// the cast is made from (or of an area's centre), `targetCellElement` that of the
+// target's own cell. Changes nothing.
+AttackSpellOutcome resolveAttackSpell(const CharacterRecord& caster, const CharacterRecord& target,
+                                      const SpellRecord& spell, std::int32_t castElement,
+                                      std::int32_t targetCellElement);
+// Writes a resolved attack spell into the two units (the cost is paid before), trains
+// the spell and the target's garment, raises them, logs, tells the player and settles
+// the target. A single cast then ends the action; one unit of an area cast leaves the
+// spell's sound, experience and rise and the end to the area routine.
+void applyAttackSpell(std::int32_t caster, std::int32_t target, std::int32_t slot, bool areaCast,
+                      const AttackSpellOutcome& outcome);
+
+// What a support spell leaves on its target, and the words of its effects.
+struct SupportSpellOutcome {
+    std::int32_t hp = 0;
+    std::int32_t mp = 0;
+    std::int32_t martialBonus = 0;
+    std::int32_t magicBonus = 0;
+    std::int32_t agilityBonus = 0;
+    std::int32_t speedBonus = 0;
+    std::int32_t poisonStrength = 0;
+    std::int32_t poisonTurns = 0;
+    std::int32_t paralysisTurns = 0;
+    std::int32_t charmTurns = 0;
+    std::int32_t sealTurns = 0;
+    std::int32_t floatTurns = 0;
+    std::int32_t reviveTurns = 0;
+    std::string effectText; // "恢复了140点体力。身上的毒素被清除了；", empty for no effect
+
+    bool operator==(const SupportSpellOutcome&) const = default;
+};
+
+// The effects of `spell` on `target` as it stands (after the cost, when it is the caster
+// itself). Draws nothing and changes nothing.
+SupportSpellOutcome resolveSupportSpell(const CharacterRecord& target, const SpellRecord& spell);
+// Writes a resolved support spell into the target, trains the caster's spell (and a
+// warrior caster), and tells the player. A single use logs, levels the spell and ends
+// the action; one unit of an area use leaves those to the area routine.
+void applySupportSpell(std::int32_t caster, std::int32_t target, std::int32_t slot, bool areaUse,
+                       const SupportSpellOutcome& outcome);

@@ -83,3 +83,18 @@ void runStageEvents();
 // (listed in walk mode; the walk stays usable).
 void transformUnit();
 void listSummonableDeities();
+
+// Trap `trapNumber` of the cell (x, y) acting on every warrior still standing.
+void triggerTrap(std::int32_t trapNumber, std::int32_t x, std::int32_t y);
+
+// Operating the stage's locations (the menu handler is the shell's): location l
+// operated by the acting warrior, the odds failing, and what a cell's extra code asks
+// for. Each ends the warrior's action.
+void operateLocation(std::int32_t l);
+void reportNothingHappens();
+void doLocationExtras(std::int32_t extraCode);
+// The spell command. The names of the units on the field within `reach` (Manhattan
+// distance) of (x, y), each followed by "；", in list order: the enemies when
+// `enemiesFlag` is not 0, else the warriors and then the allies.
+std::string listUnitsInRange(std::int32_t x, std::int32_t y, std::int32_t reach,
+                             std::int32_t enemiesFlag);

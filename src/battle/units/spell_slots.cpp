@@ -23,7 +23,8 @@ void refreshSpellSlots(std::int32_t unitCode, std::int32_t spellSlot) {
 
 void levelUpSpell(std::int32_t unitCode, std::int32_t spellSlot) {
     CharacterRecord* unit = findUnit(unitCode);
-    if (!unit) return;
+    // A fallen unit's blank slot knows no spell.
+    if (!unit || !holdsCharacter(*unit)) return;
     SpellRecord& slot = unit->spells[spellSlot];
     if (slot.level >= maxPieceLevel) {
         slot.experience = 0;

@@ -4,6 +4,11 @@
 #include "shell/base/game_state.h"
 #include "shell/base/random.h"
 
+void applyGameVariantsToStages() {
+    chooseStage48Stone();
+    chooseStage81TrueBoss();
+}
+
 void buildStageTable() {
     // Play after start-up draws from a fresh sequence; the table itself draws nothing.
     reseedRandom();

@@ -513,6 +513,8 @@ const StageBlock kBlocks[] = {
 // stone that is changes from game to game: gameVariants[1] picks one of these.
 const List<Cell> kStage48Stones = {{13, 7}, {12, 12}, {16, 11}, {21, 11}};
 
+} // namespace
+
 void chooseStage48Stone() {
     const Cell stone = kStage48Stones[game.gameVariants[1]];
     StageRecord& s = game.stages[48];
@@ -520,8 +522,6 @@ void chooseStage48Stone() {
     s.triggerCellsX = {stone.x - 1, stone.x, stone.x, stone.x + 1};
     s.triggerCellsY = {stone.y, stone.y - 1, stone.y + 1, stone.y};
 }
-
-} // namespace
 
 void writeStoryStages25To49() {
     for (std::size_t i = 0; i < std::size(kLines); ++i) {

@@ -79,11 +79,18 @@ const Hall kHalls[] = {
 
 } // namespace
 
+void chooseStage81TrueBoss() {
+    // Both 无天 rows bear the same name; only row 237 is the one whose fall wins.
+    List<std::int32_t>& enemies = game.stages[81].enemyCharacters;
+    for (std::int32_t i = 1; i <= 3; ++i)
+        enemies[i] = 220;
+    enemies[game.gameVariants[3]] = 237;
+}
+
 void writeFinalStages() {
     for (std::size_t i = 0; i < std::size(kFinalLines); ++i) {
         writeStage(kFinalLines[i], kFinalBlocks[i]);
-        // Both 无天 rows bear the same name; only row 237 is the one whose fall wins.
-        if (kFinalLines[i].stage == 81) game.stages[81].enemyCharacters[game.gameVariants[3]] = 237;
+        if (kFinalLines[i].stage == 81) chooseStage81TrueBoss();
     }
 }
 

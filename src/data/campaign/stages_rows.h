@@ -86,4 +86,7 @@ void writeStage(const StageLine& line, const StageBlock& block);
 void writeStoryStages1To24();
 void writeStoryStages25To49(); // stage 48 takes its trigger cells from gameVariants[1]
 void writeFinalStages();       // stage 81 takes its true boss from gameVariants[3]
+// The stage data drawn from the per-game variants, each from the variant as it stands.
+void chooseStage48Stone();    // stage 48's trigger cells, from gameVariants[1]
+void chooseStage81TrueBoss(); // which of stage 81's three 无天 is row 237, from gameVariants[3]
 void writePracticeStages();

@@ -86,7 +86,11 @@ std::optional<std::string> QtPlatform::fileDialog(const FileFilter& filter, bool
     QFileDialog dialog(dialogParent());
     // Qt's own dialog, so that every word in it is Chinese whatever the desktop is.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setWindowTitle(save ? QStringLiteral("保存") : QStringLiteral("打开"));
+    if (filter.title.empty()) {
+        dialog.setWindowTitle(save ? QStringLiteral("保存") : QStringLiteral("打开"));
+    } else {
+        dialog.setWindowTitle(QString::fromStdString(filter.title));
+    }
     dialog.setDirectory(QDir::currentPath());
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

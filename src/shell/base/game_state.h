@@ -29,6 +29,7 @@ struct ShellState {
     Table<std::string, 5> attributeNames;
     Table<std::int32_t, 10> gameVariants;
     Table<std::string, 250> saveLines;
+    std::string saveFileName; // the file last saved or loaded in this run; not saved itself
     std::string gameTitle;
     std::string versionText;
 

@@ -9,10 +9,12 @@
 enum class Buttons { Ok, OkCancel, YesNo };
 enum class Answer { Ok, Cancel, Yes, No };
 
+// What a file dialog asks for. Empty fields are left to the platform.
 struct FileFilter {
-    std::string description; // "配置文件(*.scfg)"
-    std::string pattern;     // "*.scfg"
+    std::string description;      // "配置文件(*.scfg)"
+    std::string pattern;          // "*.scfg"
     std::string defaultExtension; // "scfg"
+    std::string title;            // "读取游戏记录"
 };
 
 class Platform {

@@ -463,6 +463,21 @@ TEST_F(WarriorCommandsTest, TransformationRefusalsChangeNothing) {
 
 TEST_F(WarriorCommandsTest, TheMonkCallsADeityOncePerBattle) {
     CharacterRecord& monkOnField = turnOf(monk);
+    // 观音's own spell, learnt at a skill school: offered only once she has come.
+    SpellRecord mercy = game.spells[55];
+    mercy.level = 1;
+    monkOnField.spells.append(mercy);
+    monkOnField.mp = monkOnField.mpMax = 500;
+    auto offersMercy = [&] {
+        menu(MenuItem::CastSpell);
+        bool offered = false;
+        for (const std::string& row : choiceRows())
+            offered = offered || row.find("慈悲一拂") != std::string::npos;
+        choiceKey(Key::Escape);
+        fake.effects.clear();
+        return offered;
+    };
+    EXPECT_FALSE(offersMercy());
     game.deityJoined[1] = 1;
     game.deityJoined[2] = 1; // banned on this stage
     game.deityJoined[3] = 1;
@@ -494,8 +509,10 @@ TEST_F(WarriorCommandsTest, TheMonkCallsADeityOncePerBattle) {
     EXPECT_EQ(cellOf(monkOnField), std::pair(2, 1));
     EXPECT_NE(acting().number, monk);
 
-    // Next turn: listed as called, and calling again only says "ban1".
+    // Next turn: her spell is offered; she is listed as called, and calling again only
+    // says "ban1".
     turnOf(monk);
+    EXPECT_TRUE(offersMercy());
     menu(MenuItem::TransformOrSummon);
     EXPECT_EQ(choiceRows()[1], "1、观音，已召唤");
     const GameState before = game;

@@ -10,53 +10,39 @@
 
 namespace {
 
-class OpeningMapsTest : public GameTest {
-  protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        buildDataTables();
-    }
-};
+class OpeningMapsTest : public MapTablesTest {};
 
-struct Expected {
-    const stagemap::StageMap& (*map)();
-    std::map<std::int32_t, std::int32_t> kinds;
-    std::map<std::int32_t, std::int32_t> zones;
-    std::int64_t sumKindX, sumKindY;
-    std::int32_t renamed;
-};
-
-// Counts and sums taken from the drawn grids, cell by cell.
+// Counts and sums taken from the drawn grids, cell by cell; the blocking counts follow from
+// the kinds, none of these maps giving a cell blocking of its own.
 TEST_F(OpeningMapsTest, FingerprintsMatchTheDrawnGrids) {
-    const Expected expected[] = {
-        {stageMap1, {{1, 35}, {2, 8}, {3, 5}}, {{0, 48}}, 278, 240, 1},
-        {stageMap2, {{1, 35}, {2, 5}, {3, 8}, {15, 1}}, {{0, 49}}, 331, 355, 0},
-        {stageMap3, {{1, 24}, {2, 7}, {3, 9}, {10, 15}, {15, 1}}, {{0, 56}}, 912, 1073, 1},
+    expectFingerprints({
+        {stageMap1,
+         {{{1, 35}, {2, 8}, {3, 5}}, {{0, 48}}, {{0, 35}, {1, 13}}, {}, {}, 278, 240, 1}},
+        {stageMap2,
+         {{{1, 35}, {2, 5}, {3, 8}, {15, 1}}, {{0, 49}}, {{0, 35}, {1, 14}}, {}, {}, 331, 355, 0}},
+        {stageMap3,
+         {{{1, 24}, {2, 7}, {3, 9}, {10, 15}, {15, 1}},
+          {{0, 56}},
+          {{0, 39}, {1, 17}},
+          {},
+          {},
+          912,
+          1073,
+          1}},
         {stageMap4,
-         {{1, 18}, {2, 7}, {7, 4}, {9, 15}, {12, 4}, {15, 1}, {19, 12}, {20, 1}, {21, 8}},
-         {{0, 54}, {1, 1}, {2, 15}},
-         2989,
-         2512,
-         0},
-    };
-    for (const Expected& e : expected) {
-        const MapFingerprint f = fingerprintOf(e.map());
-        SCOPED_TRACE("stage " + std::to_string(e.map().stage));
-        EXPECT_EQ(f.kinds, e.kinds);
-        EXPECT_EQ(f.zones, e.zones);
-        EXPECT_EQ(f.sumKindX, e.sumKindX);
-        EXPECT_EQ(f.sumKindY, e.sumKindY);
-        EXPECT_EQ(f.renamed, e.renamed);
-        EXPECT_TRUE(f.traps.empty());
-        EXPECT_TRUE(f.gates.empty());
-    }
+         {{{1, 18}, {2, 7}, {7, 4}, {9, 15}, {12, 4}, {15, 1}, {19, 12}, {20, 1}, {21, 8}},
+          {{0, 54}, {1, 1}, {2, 15}},
+          {{0, 50}, {1, 8}, {2, 12}},
+          {},
+          {},
+          2989,
+          2512,
+          0}},
+    });
 }
 
 TEST_F(OpeningMapsTest, MapsAgreeWithTheirStageRecords) {
-    for (const std::int32_t stage : {1, 2, 3, 4}) {
-        SCOPED_TRACE("stage " + std::to_string(stage));
-        EXPECT_EQ(stageTieFaults(stage), std::vector<std::string>{});
-    }
+    expectStagesTied({1, 2, 3, 4});
 }
 
 TEST_F(OpeningMapsTest, TheGoalStoneOfStageOneIsPlainGroundByAnotherName) {

@@ -2,11 +2,8 @@
 #include "data/data_tables.h"
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "data/maps/map_data.h"
@@ -17,211 +14,184 @@
 
 namespace {
 
-class StoryMapsFiveToSixteenTest : public GameTest {
-  protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        buildDataTables();
-    }
-};
-
-using Cell = std::pair<std::int32_t, std::int32_t>;
-
-struct Expected {
-    const stagemap::StageMap& (*map)();
-    std::map<std::int32_t, std::int32_t> kinds, zones, blocking, traps, gates;
-    std::int64_t sumKindX, sumKindY;
-    std::int32_t renamed;
-};
+class StoryMapsFiveToSixteenTest : public MapTablesTest {};
 
 // Counted cell by cell from the drawn grids and the lists of cells with fields of their
 // own. Stage 14's kind counts are the ones its legend states; stage 6's river band holds
 // 80 cells (61 river, 18 reefs and the box), stage 9's east cave 54 floor cells of zone 4,
 // stage 8's grounds 121 cells of zone 2 and stage 15's inner palace 19 of zone 4.
 TEST_F(StoryMapsFiveToSixteenTest, FingerprintsMatchTheDrawnGrids) {
-    const Expected expected[] = {
+    expectFingerprints({
         {stageMap5,
-         {{1, 19}, {2, 5}, {8, 26}, {21, 18}, {22, 1}, {23, 1}},
-         {{0, 38}, {1, 2}, {2, 30}},
-         {{0, 46}, {1, 6}, {2, 18}},
-         {},
-         {{1, 1}},
-         3964,
-         2745,
-         1},
+         {{{1, 19}, {2, 5}, {8, 26}, {21, 18}, {22, 1}, {23, 1}},
+          {{0, 38}, {1, 2}, {2, 30}},
+          {{0, 46}, {1, 6}, {2, 18}},
+          {},
+          {{1, 1}},
+          3964,
+          2745,
+          1}},
         {stageMap6,
-         {{1, 20}, {10, 61}, {15, 1}, {24, 18}},
-         {{0, 100}},
-         {{0, 81}, {1, 19}},
-         {},
-         {},
-         5750,
-         6072,
-         0},
+         {{{1, 20}, {10, 61}, {15, 1}, {24, 18}},
+          {{0, 100}},
+          {{0, 81}, {1, 19}},
+          {},
+          {},
+          5750,
+          6072,
+          0}},
         {stageMap7,
-         {{1, 59}, {2, 48}, {3, 8}, {10, 10}, {15, 2}, {19, 7}, {20, 1}, {21, 5}},
-         {{0, 132}, {1, 1}, {2, 7}},
-         {{0, 77}, {1, 58}, {2, 5}},
-         {},
-         {},
-         3635,
-         3052,
-         0},
+         {{{1, 59}, {2, 48}, {3, 8}, {10, 10}, {15, 2}, {19, 7}, {20, 1}, {21, 5}},
+          {{0, 132}, {1, 1}, {2, 7}},
+          {{0, 77}, {1, 58}, {2, 5}},
+          {},
+          {},
+          3635,
+          3052,
+          0}},
         {stageMap8,
-         {{1, 126}, {2, 13}, {3, 4}, {10, 6}, {12, 12}, {15, 3}, {22, 1}},
-         {{0, 43}, {1, 1}, {2, 121}},
-         {{0, 133}, {1, 20}, {2, 12}},
-         {},
-         {{4, 1}},
-         4343,
-         2626,
-         2},
+         {{{1, 126}, {2, 13}, {3, 4}, {10, 6}, {12, 12}, {15, 3}, {22, 1}},
+          {{0, 43}, {1, 1}, {2, 121}},
+          {{0, 133}, {1, 20}, {2, 12}},
+          {},
+          {{4, 1}},
+          4343,
+          2626,
+          2}},
         {stageMap9,
-         {{1, 23}, {2, 4}, {3, 13}, {15, 2}, {19, 83}, {20, 1}, {21, 28}},
-         {{0, 64}, {1, 1}, {2, 28}, {3, 7}, {4, 54}},
-         {{0, 107}, {1, 19}, {2, 28}},
-         {{1, 1}},
-         {},
-         18701,
-         12902,
-         1},
+         {{{1, 23}, {2, 4}, {3, 13}, {15, 2}, {19, 83}, {20, 1}, {21, 28}},
+          {{0, 64}, {1, 1}, {2, 28}, {3, 7}, {4, 54}},
+          {{0, 107}, {1, 19}, {2, 28}},
+          {{1, 1}},
+          {},
+          18701,
+          12902,
+          1}},
         {stageMap10,
-         {{1, 24}, {2, 12}, {3, 10}, {15, 2}, {19, 72}, {21, 32}, {22, 2}},
-         {{0, 81}, {1, 3}, {2, 70}},
-         {{0, 98}, {1, 24}, {2, 32}},
-         {},
-         {{3, 1}, {4, 1}},
-         13107,
-         19623,
-         3},
+         {{{1, 24}, {2, 12}, {3, 10}, {15, 2}, {19, 72}, {21, 32}, {22, 2}},
+          {{0, 81}, {1, 3}, {2, 70}},
+          {{0, 98}, {1, 24}, {2, 32}},
+          {},
+          {{3, 1}, {4, 1}},
+          13107,
+          19623,
+          3}},
         {stageMap11,
-         {{1, 76},
-          {2, 32},
-          {3, 21},
-          {9, 12},
-          {10, 20},
-          {15, 3},
-          {16, 19},
-          {18, 14},
-          {19, 29},
-          {21, 12},
-          {22, 2},
-          {25, 12}},
-         {{0, 207}, {1, 2}, {2, 43}},
-         {{0, 153}, {1, 56}, {2, 43}},
-         {},
-         {{1, 1}, {3, 1}},
-         19154,
-         21723,
-         4},
+         {{{1, 76},
+           {2, 32},
+           {3, 21},
+           {9, 12},
+           {10, 20},
+           {15, 3},
+           {16, 19},
+           {18, 14},
+           {19, 29},
+           {21, 12},
+           {22, 2},
+           {25, 12}},
+          {{0, 207}, {1, 2}, {2, 43}},
+          {{0, 153}, {1, 56}, {2, 43}},
+          {},
+          {{1, 1}, {3, 1}},
+          19154,
+          21723,
+          4}},
         {stageMap12,
-         {{1, 41},
-          {2, 13},
-          {10, 135},
-          {13, 3},
-          {15, 2},
-          {18, 16},
-          {19, 11},
-          {20, 1},
-          {21, 13},
-          {22, 2},
-          {23, 1},
-          {24, 26},
-          {25, 6}},
-         {{0, 241}, {1, 2}, {2, 27}},
-         {{0, 206}, {1, 42}, {2, 22}},
-         {{2, 1}},
-         {{1, 1}, {4, 1}},
-         29612,
-         30197,
-         3},
+         {{{1, 41},
+           {2, 13},
+           {10, 135},
+           {13, 3},
+           {15, 2},
+           {18, 16},
+           {19, 11},
+           {20, 1},
+           {21, 13},
+           {22, 2},
+           {23, 1},
+           {24, 26},
+           {25, 6}},
+          {{0, 241}, {1, 2}, {2, 27}},
+          {{0, 206}, {1, 42}, {2, 22}},
+          {{2, 1}},
+          {{1, 1}, {4, 1}},
+          29612,
+          30197,
+          3}},
         {stageMap13,
-         {{1, 49}, {2, 28}, {3, 13}, {7, 28}, {15, 3}, {19, 108}, {21, 41}, {22, 2}},
-         {{0, 162}, {1, 2}, {2, 108}},
-         {{0, 184}, {1, 49}, {2, 39}},
-         {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}},
-         {{3, 1}, {5, 1}},
-         29915,
-         25020,
-         7},
+         {{{1, 49}, {2, 28}, {3, 13}, {7, 28}, {15, 3}, {19, 108}, {21, 41}, {22, 2}},
+          {{0, 162}, {1, 2}, {2, 108}},
+          {{0, 184}, {1, 49}, {2, 39}},
+          {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}},
+          {{3, 1}, {5, 1}},
+          29915,
+          25020,
+          7}},
         {stageMap14,
-         {{1, 61},
-          {10, 152},
-          {11, 2},
-          {12, 13},
-          {13, 1},
-          {15, 2},
-          {18, 30},
-          {19, 5},
-          {20, 1},
-          {21, 8},
-          {22, 2},
-          {24, 17},
-          {25, 12}},
-         {{0, 266}, {1, 5}, {2, 35}},
-         {{0, 252}, {1, 20}, {2, 34}},
-         {{8, 25}},
-         {{3, 1}, {4, 1}},
-         30083,
-         32727,
-         28},
+         {{{1, 61},
+           {10, 152},
+           {11, 2},
+           {12, 13},
+           {13, 1},
+           {15, 2},
+           {18, 30},
+           {19, 5},
+           {20, 1},
+           {21, 8},
+           {22, 2},
+           {24, 17},
+           {25, 12}},
+          {{0, 266}, {1, 5}, {2, 35}},
+          {{0, 252}, {1, 20}, {2, 34}},
+          {{8, 25}},
+          {{3, 1}, {4, 1}},
+          30083,
+          32727,
+          28}},
         {stageMap15,
-         {{1, 69},
-          {2, 12},
-          {3, 37},
-          {10, 29},
-          {11, 3},
-          {12, 8},
-          {14, 5},
-          {15, 2},
-          {16, 8},
-          {18, 94},
-          {22, 2},
-          {25, 53},
-          {26, 1},
-          {27, 1}},
-         {{0, 223}, {1, 4}, {2, 77}, {3, 1}, {4, 19}},
-         {{0, 200}, {1, 57}, {2, 67}},
-         {},
-         {{1, 1}, {2, 2}, {3, 1}, {5, 1}, {6, 1}},
-         33173,
-         41197,
-         7},
+         {{{1, 69},
+           {2, 12},
+           {3, 37},
+           {10, 29},
+           {11, 3},
+           {12, 8},
+           {14, 5},
+           {15, 2},
+           {16, 8},
+           {18, 94},
+           {22, 2},
+           {25, 53},
+           {26, 1},
+           {27, 1}},
+          {{0, 223}, {1, 4}, {2, 77}, {3, 1}, {4, 19}},
+          {{0, 200}, {1, 57}, {2, 67}},
+          {},
+          {{1, 1}, {2, 2}, {3, 1}, {5, 1}, {6, 1}},
+          33173,
+          41197,
+          7}},
         {stageMap16,
-         {{1, 132}, {2, 40}, {3, 62}, {15, 4}, {19, 86}, {20, 4}, {21, 68}, {22, 4}},
-         {{0, 310}, {1, 4}, {2, 86}},
-         {{0, 226}, {1, 106}, {2, 68}},
-         {},
-         {{1, 1}, {2, 1}, {3, 1}, {4, 1}},
-         38724,
-         37802,
-         0},
-    };
-    for (const Expected& e : expected) {
-        SCOPED_TRACE("stage " + std::to_string(e.map().stage));
-        const MapFingerprint f = fingerprintOf(e.map());
-        EXPECT_EQ(f.kinds, e.kinds);
-        EXPECT_EQ(f.zones, e.zones);
-        EXPECT_EQ(f.blocking, e.blocking);
-        EXPECT_EQ(f.traps, e.traps);
-        EXPECT_EQ(f.gates, e.gates);
-        EXPECT_EQ(f.sumKindX, e.sumKindX);
-        EXPECT_EQ(f.sumKindY, e.sumKindY);
-        EXPECT_EQ(f.renamed, e.renamed);
-    }
+         {{{1, 132}, {2, 40}, {3, 62}, {15, 4}, {19, 86}, {20, 4}, {21, 68}, {22, 4}},
+          {{0, 310}, {1, 4}, {2, 86}},
+          {{0, 226}, {1, 106}, {2, 68}},
+          {},
+          {{1, 1}, {2, 1}, {3, 1}, {4, 1}},
+          38724,
+          37802,
+          0}},
+    });
 }
 
 TEST_F(StoryMapsFiveToSixteenTest, MapsAgreeWithTheirStageRecords) {
+    expectStagesTied(stagesFrom(5, 16));
+    // A location worked only from its own cell is a cell a warrior can stand on.
     for (std::int32_t stage = 5; stage <= 16; ++stage) {
-        SCOPED_TRACE("stage " + std::to_string(stage));
-        EXPECT_EQ(stageTieFaults(stage), std::vector<std::string>{});
-        // A location worked only from its own cell is a cell a warrior can stand on.
+        buildStageMap(stage);
         const StageRecord& record = game.stages[stage];
         for (std::int32_t i = 1; i <= record.locationX.length(); ++i)
             if (record.locationOnSpot[i] == 1) {
                 EXPECT_EQ(game.battlefield[record.locationX[i]][record.locationY[i]].blocking,
                           MapCellBlocking::open)
-                    << "location " << i;
+                    << "stage " << stage << " location " << i;
             }
     }
 }
@@ -229,81 +199,42 @@ TEST_F(StoryMapsFiveToSixteenTest, MapsAgreeWithTheirStageRecords) {
 // Cells a unit may stand on beside a location that no unit may stand on: the only cells
 // it is worked from.
 TEST_F(StoryMapsFiveToSixteenTest, BoxesAndBarriersAreWorkedFromTheirOpenNeighbours) {
-    struct Case {
-        std::int32_t stage;
-        Cell location;
-        std::set<Cell> from;
+    const std::vector<ExpectedNeighbours> cases = {
+        {5, 5, 7, {{6, 7}}},
+        {6, 10, 10, {{9, 10}}},
+        {7, 10, 1, {{9, 1}, {10, 2}}},
+        {7, 10, 3, {{9, 3}, {10, 2}}},
+        {8, 15, 1, {{14, 1}}},
+        {8, 15, 2, {{14, 2}}},
+        {8, 15, 3, {{14, 3}}},
+        {9, 9, 1, {{9, 2}, {10, 1}}},
+        {9, 9, 11, {{9, 10}, {10, 11}}},
+        {10, 2, 6, {{2, 7}}},
+        {10, 10, 6, {{10, 7}}},
+        {11, 9, 1, {{8, 1}, {9, 2}}},
+        {11, 10, 18, {{10, 17}, {11, 18}}},
+        {11, 14, 18, {{13, 18}, {14, 17}}},
+        {12, 1, 10, {{1, 11}}},
+        {12, 6, 15, {{5, 15}}},
+        {12, 18, 15, {{17, 15}, {18, 14}}},
+        {13, 2, 1, {{3, 1}}},
+        {13, 16, 1, {{15, 1}}},
+        {13, 13, 6, {{13, 7}}},
+        {14, 6, 18, {{6, 17}, {7, 18}}},
+        {14, 10, 18, {{9, 18}, {10, 17}}},
+        {14, 17, 17, {{16, 17}, {17, 16}, {17, 18}}},
+        {15, 1, 5, {{1, 6}, {2, 5}}},
+        {15, 1, 11, {{1, 10}, {2, 11}}},
+        {15, 18, 17, {{17, 17}, {18, 16}, {18, 18}}},
+        {16, 4, 8, {{4, 7}}},
+        {16, 11, 8, {{12, 8}}},
+        {16, 17, 8, {{17, 7}}},
+        {16, 10, 13, {{9, 13}}},
     };
-    const Case cases[] = {
-        {5, {5, 7}, {{6, 7}}},
-        {6, {10, 10}, {{9, 10}}},
-        {7, {10, 1}, {{9, 1}, {10, 2}}},
-        {7, {10, 3}, {{9, 3}, {10, 2}}},
-        {8, {15, 1}, {{14, 1}}},
-        {8, {15, 2}, {{14, 2}}},
-        {8, {15, 3}, {{14, 3}}},
-        {9, {9, 1}, {{9, 2}, {10, 1}}},
-        {9, {9, 11}, {{9, 10}, {10, 11}}},
-        {10, {2, 6}, {{2, 7}}},
-        {10, {10, 6}, {{10, 7}}},
-        {11, {9, 1}, {{8, 1}, {9, 2}}},
-        {11, {10, 18}, {{10, 17}, {11, 18}}},
-        {11, {14, 18}, {{13, 18}, {14, 17}}},
-        {12, {1, 10}, {{1, 11}}},
-        {12, {6, 15}, {{5, 15}}},
-        {12, {18, 15}, {{17, 15}, {18, 14}}},
-        {13, {2, 1}, {{3, 1}}},
-        {13, {16, 1}, {{15, 1}}},
-        {13, {13, 6}, {{13, 7}}},
-        {14, {6, 18}, {{6, 17}, {7, 18}}},
-        {14, {10, 18}, {{9, 18}, {10, 17}}},
-        {14, {17, 17}, {{16, 17}, {17, 16}, {17, 18}}},
-        {15, {1, 5}, {{1, 6}, {2, 5}}},
-        {15, {1, 11}, {{1, 10}, {2, 11}}},
-        {15, {18, 17}, {{17, 17}, {18, 16}, {18, 18}}},
-        {16, {4, 8}, {{4, 7}}},
-        {16, {11, 8}, {{12, 8}}},
-        {16, {17, 8}, {{17, 7}}},
-        {16, {10, 13}, {{9, 13}}},
-    };
-    for (const Case& c : cases) {
-        buildStageMap(c.stage);
-        const StageRecord& record = game.stages[c.stage];
-        const auto [x, y] = c.location;
-        SCOPED_TRACE("stage " + std::to_string(c.stage) + " (" + std::to_string(x) + "," +
-                     std::to_string(y) + ")");
-        EXPECT_EQ(game.battlefield[x][y].blocking, MapCellBlocking::cannotStop);
-        std::set<Cell> open;
-        for (const Cell& n : {Cell{x - 1, y}, Cell{x + 1, y}, Cell{x, y - 1}, Cell{x, y + 1}})
-            if (n.first >= 1 && n.second >= 1 && n.first <= record.mapWidth &&
-                n.second <= record.mapHeight &&
-                game.battlefield[n.first][n.second].blocking == MapCellBlocking::open)
-                open.insert(n);
-        EXPECT_EQ(open, c.from);
-    }
-}
-
-// The cells a flying unit reaches from `from` without entering a wall or a gate other
-// than those in `opened`.
-std::set<Cell> reach(const StageRecord& record, Cell from, const std::vector<Cell>& opened) {
-    std::set<Cell> seen{from};
-    std::vector<Cell> todo{from};
-    while (!todo.empty()) {
-        const auto [x, y] = todo.back();
-        todo.pop_back();
-        for (const Cell& n : {Cell{x - 1, y}, Cell{x + 1, y}, Cell{x, y - 1}, Cell{x, y + 1}}) {
-            if (n.first < 1 || n.second < 1 || n.first > record.mapWidth ||
-                n.second > record.mapHeight || seen.count(n))
-                continue;
-            const MapCell& cell = game.battlefield[n.first][n.second];
-            if (cell.blocking == MapCellBlocking::cannotCross) continue;
-            if (carriesGate(cell) && std::find(opened.begin(), opened.end(), n) == opened.end())
-                continue;
-            seen.insert(n);
-            todo.push_back(n);
-        }
-    }
-    return seen;
+    forEachCell(cases, [](const ExpectedNeighbours&, const MapCell& location) {
+        EXPECT_EQ(location.blocking, MapCellBlocking::cannotStop);
+    });
+    expectOpenNeighbours(cases);
 }
 
 // Walled areas whose only ways out are gates: with every gate shut not even a flying unit
@@ -311,10 +242,10 @@ std::set<Cell> reach(const StageRecord& record, Cell from, const std::vector<Cel
 TEST_F(StoryMapsFiveToSixteenTest, GatedAreasAreShutUntilTheirGateOpens) {
     struct Case {
         std::int32_t stage;
-        Cell inside;
+        CellAt inside;
         std::size_t cellsWhileShut;
-        std::vector<Cell> opened;
-        Cell outside;
+        std::vector<CellAt> opened;
+        CellAt outside;
     };
     const Case cases[] = {
         {5, {6, 7}, 8, {{10, 5}}, {10, 1}},             // the swamp passage behind 石门
@@ -343,26 +274,21 @@ TEST_F(StoryMapsFiveToSixteenTest, GatedAreasAreShutUntilTheirGateOpens) {
     };
     for (const Case& c : cases) {
         buildStageMap(c.stage);
-        const StageRecord& record = game.stages[c.stage];
-        SCOPED_TRACE("stage " + std::to_string(c.stage) + " from (" +
-                     std::to_string(c.inside.first) + "," + std::to_string(c.inside.second) + ")");
-        const std::set<Cell> shut = reach(record, c.inside, {});
+        SCOPED_TRACE("from " + placeOf(c.stage, c.inside.x, c.inside.y));
+        const std::set<CellAt> shut =
+            reachable(c.stage, c.inside, {.flying = true, .passagesShut = true});
         EXPECT_EQ(shut.size(), c.cellsWhileShut);
         if (c.opened.empty()) continue;
         EXPECT_FALSE(shut.count(c.outside));
-        EXPECT_TRUE(reach(record, c.inside, c.opened).count(c.outside));
+        EXPECT_TRUE(reachable(c.stage, c.inside,
+                              {.flying = true, .passagesShut = true, .openCells = c.opened})
+                        .count(c.outside));
     }
 }
 
 // The cells the maps single out: doors and gates, renamed ground, traps and zones.
 TEST_F(StoryMapsFiveToSixteenTest, SpecialCellsCarryTheirOwnFields) {
-    struct Case {
-        std::int32_t stage, x, y;
-        const char* name;
-        std::int32_t blocking, zone, gate, trap, passage, element;
-        const char* sound;
-    };
-    const Case cases[] = {
+    expectCells({
         // stage, x, y, name, blocking, zone, gate, trap, passage, element, sound
         {5, 10, 5, "石门", 0, 1, 1, 0, 0, 0, "pd"},
         {5, 5, 7, "结界", 1, 0, 0, 0, 0, 0, "jg"},
@@ -446,21 +372,7 @@ TEST_F(StoryMapsFiveToSixteenTest, SpecialCellsCarryTheirOwnFields) {
         {16, 4, 10, "洞门", 0, 1, 3, 0, 0, 0, "pd"},
         {16, 17, 10, "洞门", 0, 1, 4, 0, 0, 0, "pd"},
         {16, 10, 5, "机关", 0, 0, 0, 0, 0, 0, "jg"},
-    };
-    for (const Case& c : cases) {
-        buildStageMap(c.stage);
-        const MapCell& cell = game.battlefield[c.x][c.y];
-        SCOPED_TRACE("stage " + std::to_string(c.stage) + " (" + std::to_string(c.x) + "," +
-                     std::to_string(c.y) + ")");
-        EXPECT_EQ(cell.name, c.name);
-        EXPECT_EQ(cell.blocking, c.blocking);
-        EXPECT_EQ(cell.zone, c.zone);
-        EXPECT_EQ(cell.gateLocation, c.gate);
-        EXPECT_EQ(cell.trap, c.trap);
-        EXPECT_EQ(cell.passagePeriod, c.passage);
-        EXPECT_EQ(cell.element, c.element);
-        EXPECT_EQ(cell.soundKey, c.sound);
-    }
+    });
 }
 
 // What working a location gives; messages to the byte, with their CR LF joins, an ASCII
@@ -539,11 +451,7 @@ TEST_F(StoryMapsFiveToSixteenTest, LocationsGiveTheirFindsAndWords) {
         {16, 11, 8, 0, 0, 21, 0, "", "", ""},
         {16, 10, 5, 0, 0, 0, 0, kindMechanism, "machinery", ""},
     };
-    for (const Case& c : cases) {
-        buildStageMap(c.stage);
-        const MapCell& cell = game.battlefield[c.x][c.y];
-        SCOPED_TRACE("stage " + std::to_string(c.stage) + " (" + std::to_string(c.x) + "," +
-                     std::to_string(c.y) + ")");
+    forEachCell(cases, [](const Case& c, const MapCell& cell) {
         EXPECT_EQ(cell.foundSilver, c.silver);
         EXPECT_EQ(cell.foundPotential, c.potential);
         EXPECT_EQ(cell.foundItem, c.item);
@@ -553,26 +461,13 @@ TEST_F(StoryMapsFiveToSixteenTest, LocationsGiveTheirFindsAndWords) {
         }
         EXPECT_EQ(cell.operateSound, c.sound);
         EXPECT_EQ(cell.operateMusic, c.music);
-    }
+    });
 }
 
 // The monk is freed by the mechanism of stage 11; the skull of stage 10 ends 白骨夫人's
 // invincibility. No other cell of these maps names a character.
 TEST_F(StoryMapsFiveToSixteenTest, OnlyTheirLocationsFreeOrUnshieldCharacters) {
-    const List<std::int32_t> none(1);
-    for (std::int32_t stage = 5; stage <= 16; ++stage) {
-        buildStageMap(stage);
-        const StageRecord& record = game.stages[stage];
-        for (std::int32_t x = 1; x <= record.mapWidth; ++x)
-            for (std::int32_t y = 1; y <= record.mapHeight; ++y) {
-                const MapCell& cell = game.battlefield[x][y];
-                List<std::int32_t> freed = none, shielded = none;
-                if (stage == 11 && x == 3 && y == 1) freed[1] = 1;
-                if (stage == 10 && x == 10 && y == 6) shielded[1] = 114;
-                EXPECT_EQ(cell.freedCharacters, freed) << stage << " (" << x << "," << y << ")";
-                EXPECT_EQ(cell.shieldedEnemies, shielded) << stage << " (" << x << "," << y << ")";
-            }
-    }
+    expectOnlyReleases(stagesFrom(5, 16), {{11, 3, 1, {1}, {0}}, {10, 10, 6, {0}, {114}}});
 }
 
 } // namespace

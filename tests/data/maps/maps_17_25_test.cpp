@@ -4,9 +4,7 @@
 #include "data/data_tables.h"
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
-#include <utility>
 
 #include "data/maps/map_data.h"
 #include "data/maps/stage_maps.h"
@@ -16,205 +14,174 @@
 
 namespace {
 
-class Maps17To25Test : public GameTest {
-  protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        buildDataTables();
-    }
-};
-
-using Histogram = std::map<std::int32_t, std::int32_t>;
-
-struct Expected {
-    const stagemap::StageMap& (*map)();
-    Histogram kinds; // as each map's legend counts them
-    Histogram zones, blocking, traps, gates;
-    std::int64_t sumKindX, sumKindY;
-    std::int32_t renamed;
-};
+class Maps17To25Test : public MapTablesTest {};
 
 // The cells per kind are the counts each map's legend states beside its symbols; the
 // other figures were taken cell by cell from the drawn terrain and zone pictures and the
 // lists of cells with fields of their own.
 TEST_F(Maps17To25Test, FingerprintsMatchTheDrawnMaps) {
-    const Expected expected[] = {
+    expectFingerprints({
         {stageMap17,
-         {{1, 132},
-          {2, 18},
-          {3, 20},
-          {5, 7},
-          {10, 36},
-          {15, 3},
-          {16, 13},
-          {18, 18},
-          {19, 69},
-          {21, 39},
-          {22, 2},
-          {25, 42},
-          {26, 1}},
-         {{0, 310}, {1, 3}, {2, 87}},
-         {{0, 257}, {1, 48}, {2, 95}},
-         {{9, 17}},
-         {{5, 2}, {6, 1}},
-         58235,
-         38660,
-         24},
+         {{{1, 132},
+           {2, 18},
+           {3, 20},
+           {5, 7},
+           {10, 36},
+           {15, 3},
+           {16, 13},
+           {18, 18},
+           {19, 69},
+           {21, 39},
+           {22, 2},
+           {25, 42},
+           {26, 1}},
+          {{0, 310}, {1, 3}, {2, 87}},
+          {{0, 257}, {1, 48}, {2, 95}},
+          {{9, 17}},
+          {{5, 2}, {6, 1}},
+          58235,
+          38660,
+          24}},
         {stageMap18,
-         {{1, 155}, {2, 83}, {3, 28}, {15, 3}, {19, 95}, {20, 4}, {21, 64}, {22, 5}},
-         {{0, 333}, {1, 1}, {2, 16}, {3, 1}, {4, 18}, {5, 1}, {6, 24}, {7, 1}, {8, 42}},
-         {{0, 259}, {1, 114}, {2, 64}},
-         {{10, 1}},
-         {{1, 1}, {2, 1}, {3, 1}, {6, 1}, {7, 1}},
-         31526,
-         32997,
-         4},
+         {{{1, 155}, {2, 83}, {3, 28}, {15, 3}, {19, 95}, {20, 4}, {21, 64}, {22, 5}},
+          {{0, 333}, {1, 1}, {2, 16}, {3, 1}, {4, 18}, {5, 1}, {6, 24}, {7, 1}, {8, 42}},
+          {{0, 259}, {1, 114}, {2, 64}},
+          {{10, 1}},
+          {{1, 1}, {2, 1}, {3, 1}, {6, 1}, {7, 1}},
+          31526,
+          32997,
+          4}},
         {stageMap19,
-         {{1, 111},
-          {3, 43},
-          {7, 50},
-          {15, 5},
-          {16, 139},
-          {19, 64},
-          {20, 2},
-          {21, 21},
-          {22, 1},
-          {29, 4}},
-         {{0, 374}, {1, 2}, {2, 64}},
-         {{0, 232}, {1, 48}, {2, 160}},
-         {{11, 1}},
-         {{4, 2}},
-         48652,
-         49633,
-         1},
+         {{{1, 111},
+           {3, 43},
+           {7, 50},
+           {15, 5},
+           {16, 139},
+           {19, 64},
+           {20, 2},
+           {21, 21},
+           {22, 1},
+           {29, 4}},
+          {{0, 374}, {1, 2}, {2, 64}},
+          {{0, 232}, {1, 48}, {2, 160}},
+          {{11, 1}},
+          {{4, 2}},
+          48652,
+          49633,
+          1}},
         {stageMap20,
-         {{1, 161}, {2, 36}, {3, 39}, {15, 3}, {16, 16}, {19, 148}, {20, 1}, {21, 74}, {22, 2}},
-         {{0, 328}, {1, 3}, {2, 149}},
-         {{0, 312}, {1, 78}, {2, 90}},
-         {},
-         {{4, 1}, {6, 1}},
-         40156,
-         63115,
-         4},
+         {{{1, 161}, {2, 36}, {3, 39}, {15, 3}, {16, 16}, {19, 148}, {20, 1}, {21, 74}, {22, 2}},
+          {{0, 328}, {1, 3}, {2, 149}},
+          {{0, 312}, {1, 78}, {2, 90}},
+          {},
+          {{4, 1}, {6, 1}},
+          40156,
+          63115,
+          4}},
         {stageMap21,
-         {{1, 79},
-          {2, 18},
-          {5, 20},
-          {10, 318},
-          {12, 7},
-          {14, 32},
-          {15, 3},
-          {16, 18},
-          {18, 18},
-          {22, 2},
-          {24, 6},
-          {25, 49},
-          {30, 15},
-          {31, 12},
-          {32, 1}},
-         {{0, 259}, {1, 1}, {2, 171}, {3, 1}, {4, 147}, {5, 1}, {6, 18}},
-         {{0, 417}, {1, 92}, {2, 89}},
-         {{2, 1}},
-         {{2, 2}, {3, 1}, {4, 1}},
-         78431,
-         102207,
-         33},
+         {{{1, 79},
+           {2, 18},
+           {5, 20},
+           {10, 318},
+           {12, 7},
+           {14, 32},
+           {15, 3},
+           {16, 18},
+           {18, 18},
+           {22, 2},
+           {24, 6},
+           {25, 49},
+           {30, 15},
+           {31, 12},
+           {32, 1}},
+          {{0, 259}, {1, 1}, {2, 171}, {3, 1}, {4, 147}, {5, 1}, {6, 18}},
+          {{0, 417}, {1, 92}, {2, 89}},
+          {{2, 1}},
+          {{2, 2}, {3, 1}, {4, 1}},
+          78431,
+          102207,
+          33}},
         {stageMap22,
-         {{1, 51}, {2, 33}, {3, 43}, {15, 3}, {19, 325}, {20, 7}, {21, 159}, {22, 4}},
-         {{0, 293}, {1, 3}, {2, 70}, {3, 1}, {4, 70}, {5, 1}, {6, 180}, {7, 2}, {8, 5}},
-         {{0, 387}, {1, 79}, {2, 159}},
-         {{12, 1}, {13, 1}, {14, 1}},
-         {{1, 3}, {2, 1}, {3, 1}, {6, 2}},
-         132062,
-         142494,
-         0},
+         {{{1, 51}, {2, 33}, {3, 43}, {15, 3}, {19, 325}, {20, 7}, {21, 159}, {22, 4}},
+          {{0, 293}, {1, 3}, {2, 70}, {3, 1}, {4, 70}, {5, 1}, {6, 180}, {7, 2}, {8, 5}},
+          {{0, 387}, {1, 79}, {2, 159}},
+          {{12, 1}, {13, 1}, {14, 1}},
+          {{1, 3}, {2, 1}, {3, 1}, {6, 2}},
+          132062,
+          142494,
+          0}},
         {stageMap23,
-         {{1, 211},
-          {2, 70},
-          {5, 14},
-          {6, 55},
-          {7, 36},
-          {10, 48},
-          {11, 6},
-          {12, 75},
-          {13, 34},
-          {14, 19},
-          {15, 5},
-          {16, 36},
-          {18, 12},
-          {22, 1},
-          {25, 18},
-          {33, 8}},
-         {{0, 426}, {1, 3}, {2, 80}, {3, 4}, {4, 62}, {5, 4}, {6, 69}},
-         {{0, 377}, {1, 108}, {2, 163}},
-         {{15, 32}},
-         {{6, 5}},
-         65948,
-         65554,
-         3},
+         {{{1, 211},
+           {2, 70},
+           {5, 14},
+           {6, 55},
+           {7, 36},
+           {10, 48},
+           {11, 6},
+           {12, 75},
+           {13, 34},
+           {14, 19},
+           {15, 5},
+           {16, 36},
+           {18, 12},
+           {22, 1},
+           {25, 18},
+           {33, 8}},
+          {{0, 426}, {1, 3}, {2, 80}, {3, 4}, {4, 62}, {5, 4}, {6, 69}},
+          {{0, 377}, {1, 108}, {2, 163}},
+          {{15, 32}},
+          {{6, 5}},
+          65948,
+          65554,
+          3}},
         {stageMap24,
-         {{1, 281},
-          {2, 30},
-          {5, 16},
-          {8, 97},
-          {11, 2},
-          {12, 14},
-          {14, 8},
-          {15, 5},
-          {20, 1},
-          {21, 185},
-          {22, 1}},
-         {{0, 464},
-          {1, 4},
-          {2, 67},
-          {3, 1},
-          {4, 20},
-          {5, 1},
-          {6, 20},
-          {7, 1},
-          {8, 20},
-          {9, 1},
-          {10, 20},
-          {11, 1},
-          {12, 20}},
-         {{0, 382}, {1, 59}, {2, 199}},
-         {{16, 6}},
-         {{6, 7}},
-         47490,
-         85915,
-         9},
+         {{{1, 281},
+           {2, 30},
+           {5, 16},
+           {8, 97},
+           {11, 2},
+           {12, 14},
+           {14, 8},
+           {15, 5},
+           {20, 1},
+           {21, 185},
+           {22, 1}},
+          {{0, 464},
+           {1, 4},
+           {2, 67},
+           {3, 1},
+           {4, 20},
+           {5, 1},
+           {6, 20},
+           {7, 1},
+           {8, 20},
+           {9, 1},
+           {10, 20},
+           {11, 1},
+           {12, 20}},
+          {{0, 382}, {1, 59}, {2, 199}},
+          {{16, 6}},
+          {{6, 7}},
+          47490,
+          85915,
+          9}},
         {stageMap25,
-         {{1, 384}, {2, 62}, {3, 78}, {7, 38}, {15, 5}, {20, 1}, {21, 81}, {22, 1}},
-         {{0, 453}, {1, 1}, {2, 196}},
-         {{0, 424}, {1, 145}, {2, 81}},
-         {},
-         {{3, 1}},
-         29751,
-         41223,
-         0},
-    };
-    for (const Expected& e : expected) {
-        const MapFingerprint f = fingerprintOf(e.map());
-        SCOPED_TRACE("stage " + std::to_string(e.map().stage));
-        EXPECT_EQ(f.kinds, e.kinds);
-        EXPECT_EQ(f.zones, e.zones);
-        EXPECT_EQ(f.blocking, e.blocking);
-        EXPECT_EQ(f.traps, e.traps);
-        EXPECT_EQ(f.gates, e.gates);
-        EXPECT_EQ(f.sumKindX, e.sumKindX);
-        EXPECT_EQ(f.sumKindY, e.sumKindY);
-        EXPECT_EQ(f.renamed, e.renamed);
-    }
+         {{{1, 384}, {2, 62}, {3, 78}, {7, 38}, {15, 5}, {20, 1}, {21, 81}, {22, 1}},
+          {{0, 453}, {1, 1}, {2, 196}},
+          {{0, 424}, {1, 145}, {2, 81}},
+          {},
+          {{3, 1}},
+          29751,
+          41223,
+          0}},
+    });
 }
 
 // Every start cell open and single, every location inside its map with a message,
 // every gate naming one of its stage's locations, every goal open. No start cell of
 // these stages stands where a unit may not.
 TEST_F(Maps17To25Test, MapsAgreeWithTheirStageRecords) {
-    for (std::int32_t stage = 17; stage <= 25; ++stage) {
-        SCOPED_TRACE("stage " + std::to_string(stage));
-        EXPECT_EQ(stageTieFaults(stage), std::vector<std::string>{});
-    }
+    expectStagesTied(stagesFrom(17, 25));
 }
 
 // A location worked on the spot lies on a cell a unit may stop on; one on a box, a wall
@@ -229,53 +196,14 @@ TEST_F(Maps17To25Test, EveryLocationCanBeWorkedFromWhereItIsReached) {
             SCOPED_TRACE("stage " + std::to_string(stage) + " location " + std::to_string(i));
             if (game.battlefield[x][y].blocking == MapCellBlocking::open) continue;
             EXPECT_EQ(record.locationOnSpot[i], 0);
-            bool openBeside = false;
-            const std::pair<std::int32_t, std::int32_t> next[] = {
-                {x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
-            for (const auto& [nx, ny] : next)
-                openBeside =
-                    openBeside ||
-                    (nx >= 1 && ny >= 1 && nx <= record.mapWidth && ny <= record.mapHeight &&
-                     game.battlefield[nx][ny].blocking == MapCellBlocking::open);
-            EXPECT_TRUE(openBeside);
+            EXPECT_FALSE(openNeighbours(stage, {x, y}).empty());
         }
     }
 }
 
-// The sizes of the areas a walking unit can cross: cells it may stop on (blocking 0),
-// joined by their four neighbours; with `gatesClosed`, gate cells left out.
-std::vector<std::int32_t> walkableAreas(std::int32_t stage, bool gatesClosed) {
-    const StageRecord& record = game.stages[stage];
-    auto walkable = [&](std::int32_t x, std::int32_t y) {
-        if (x < 1 || y < 1 || x > record.mapWidth || y > record.mapHeight) return false;
-        const MapCell& cell = game.battlefield[x][y];
-        return cell.blocking == MapCellBlocking::open && !(gatesClosed && cell.gateLocation != 0);
-    };
-    std::set<std::pair<std::int32_t, std::int32_t>> seen;
-    std::vector<std::int32_t> sizes;
-    for (std::int32_t x = 1; x <= record.mapWidth; ++x)
-        for (std::int32_t y = 1; y <= record.mapHeight; ++y) {
-            if (!walkable(x, y) || !seen.insert({x, y}).second) continue;
-            std::vector<std::pair<std::int32_t, std::int32_t>> stack{{x, y}};
-            std::int32_t size = 0;
-            while (!stack.empty()) {
-                const auto [cx, cy] = stack.back();
-                stack.pop_back();
-                ++size;
-                const std::pair<std::int32_t, std::int32_t> next[] = {
-                    {cx + 1, cy}, {cx - 1, cy}, {cx, cy + 1}, {cx, cy - 1}};
-                for (const auto& [nx, ny] : next)
-                    if (walkable(nx, ny) && seen.insert({nx, ny}).second) stack.push_back({nx, ny});
-            }
-            sizes.push_back(size);
-        }
-    std::sort(sizes.begin(), sizes.end());
-    return sizes;
-}
-
 struct Areas {
     std::int32_t stage;
-    std::vector<std::int32_t> gatesClosed, gatesOpen; // area sizes, smallest first
+    std::multiset<std::int32_t> gatesClosed, gatesOpen; // the sizes of the areas on foot
 };
 
 // The walls part each map as its story needs: the gates seal the caves, chambers and
@@ -308,20 +236,14 @@ TEST_F(Maps17To25Test, WallsAndGatesPartTheGroundIntoItsAreas) {
     for (const Areas& e : expected) {
         SCOPED_TRACE("stage " + std::to_string(e.stage));
         buildStageMap(e.stage);
-        EXPECT_EQ(walkableAreas(e.stage, true), e.gatesClosed);
-        EXPECT_EQ(walkableAreas(e.stage, false), e.gatesOpen);
+        EXPECT_EQ(areaSizes(e.stage), e.gatesClosed);
+        EXPECT_EQ(areaSizes(e.stage, {.everyGateOpen = true}), e.gatesOpen);
     }
 }
 
-struct Special {
-    std::int32_t stage, x, y;
-    const char* name;
-    std::int32_t blocking, zone, gate, trap;
-};
-
 // The gates, doorways, renamed cells, traps and zone edges the maps are built around.
 TEST_F(Maps17To25Test, SpecialCellsHoldTheirOwnFields) {
-    const Special cells[] = {
+    expectCells({
         // stage, x, y, name, blocking, zone, gate, trap
         {17, 7, 5, "外洞门", 0, 0, 5, 0},
         {17, 4, 9, "内洞门", 0, 1, 5, 0},
@@ -427,30 +349,13 @@ TEST_F(Maps17To25Test, SpecialCellsHoldTheirOwnFields) {
         {25, 5, 16, "洞壁", 2, 2, 0, 0}, // the maze's own walls share the cave's zone
         {25, 15, 20, "洞壁", 2, 0, 0, 0},
         {25, 8, 20, "平地", 0, 2, 0, 0},
-    };
-    std::int32_t built = 0;
-    for (const Special& s : cells) {
-        if (s.stage != built) buildStageMap(built = s.stage);
-        SCOPED_TRACE("stage " + std::to_string(s.stage) + " (" + std::to_string(s.x) + "," +
-                     std::to_string(s.y) + ")");
-        const MapCell& cell = game.battlefield[s.x][s.y];
-        EXPECT_EQ(cell.name, s.name);
-        EXPECT_EQ(cell.blocking, s.blocking);
-        EXPECT_EQ(cell.zone, s.zone);
-        EXPECT_EQ(cell.gateLocation, s.gate);
-        EXPECT_EQ(cell.trap, s.trap);
-    }
+    });
 }
-
-struct Reach {
-    std::int32_t stage, x, y;
-    std::set<std::pair<std::int32_t, std::int32_t>> openNeighbours;
-};
 
 // Boxes, the well, the platform and the wine table cannot be stood on and are worked
 // from a neighbour; some mechanisms can be stepped onto from one cell only.
 TEST_F(Maps17To25Test, LocationsAreReachedFromTheirOpenNeighbours) {
-    const Reach expected[] = {
+    expectOpenNeighbours({
         {17, 4, 16, {{3, 16}, {5, 16}, {4, 15}}},
         {17, 12, 16, {{13, 16}, {12, 15}}},
         {17, 16, 16, {{15, 16}, {16, 15}}},
@@ -489,22 +394,7 @@ TEST_F(Maps17To25Test, LocationsAreReachedFromTheirOpenNeighbours) {
         {25, 7, 21, {{8, 21}, {7, 20}}},
         {25, 16, 25, {{17, 25}, {16, 24}}},
         {25, 26, 25, {{25, 25}, {26, 24}}},
-    };
-    std::int32_t built = 0;
-    for (const Reach& r : expected) {
-        if (r.stage != built) buildStageMap(built = r.stage);
-        SCOPED_TRACE("stage " + std::to_string(r.stage) + " (" + std::to_string(r.x) + "," +
-                     std::to_string(r.y) + ")");
-        const StageRecord& record = game.stages[r.stage];
-        std::set<std::pair<std::int32_t, std::int32_t>> open;
-        const std::pair<std::int32_t, std::int32_t> next[] = {
-            {r.x + 1, r.y}, {r.x - 1, r.y}, {r.x, r.y + 1}, {r.x, r.y - 1}};
-        for (const auto& [nx, ny] : next)
-            if (nx >= 1 && ny >= 1 && nx <= record.mapWidth && ny <= record.mapHeight &&
-                game.battlefield[nx][ny].blocking == MapCellBlocking::open)
-                open.insert({nx, ny});
-        EXPECT_EQ(open, r.openNeighbours);
-    }
+    });
 }
 
 // What a location pays matches the words of its message: silver with its amount,
@@ -540,36 +430,16 @@ TEST_F(Maps17To25Test, LocationsPayWhatTheirMessagesPromise) {
     EXPECT_EQ(paying, 35);
 }
 
-struct Release {
-    std::int32_t stage, x, y;
-    List<std::int32_t> freed, shielded;
-};
-
 // Four cells free warriors or lift an enemy's invincibility; no other cell of these
 // maps does either.
 TEST_F(Maps17To25Test, OnlyTheirOwnCellsFreeWarriorsOrBreakInvincibility) {
-    const Release releases[] = {
-        {17, 22, 1, {1, 3}, {0}}, // the well frees the monk and 猪八戒
-        {20, 2, 19, {0}, {13}},   // the platform's charm: 牛魔王
-        {24, 19, 4, {0}, {31}},   // the tablet: 玉鼠精
-        {25, 7, 21, {0}, {32}},   // the 太乙竹刀: 九灵元圣
-    };
-    for (std::int32_t stage = 17; stage <= 25; ++stage) {
-        buildStageMap(stage);
-        const StageRecord& record = game.stages[stage];
-        for (std::int32_t x = 1; x <= record.mapWidth; ++x)
-            for (std::int32_t y = 1; y <= record.mapHeight; ++y) {
-                List<std::int32_t> freed{0}, shielded{0};
-                for (const Release& r : releases)
-                    if (r.stage == stage && r.x == x && r.y == y) {
-                        freed = r.freed;
-                        shielded = r.shielded;
-                    }
-                const MapCell& cell = game.battlefield[x][y];
-                EXPECT_EQ(cell.freedCharacters, freed) << stage << " (" << x << "," << y << ")";
-                EXPECT_EQ(cell.shieldedEnemies, shielded) << stage << " (" << x << "," << y << ")";
-            }
-    }
+    expectOnlyReleases(stagesFrom(17, 25),
+                       {
+                           {17, 22, 1, {1, 3}, {0}}, // the well frees the monk and 猪八戒
+                           {20, 2, 19, {0}, {13}},   // the platform's charm: 牛魔王
+                           {24, 19, 4, {0}, {31}},   // the tablet: 玉鼠精
+                           {25, 7, 21, {0}, {32}},   // the 太乙竹刀: 九灵元圣
+                       });
 }
 
 struct Sounds {
@@ -596,16 +466,11 @@ TEST_F(Maps17To25Test, SpecialCellsSoundAsTheyShould) {
         {25, 7, 21, "xz", "wonder1", ""}, // the 太乙竹刀
         {25, 8, 20, "pd", "", ""},        // the maze floor is plain ground indoors
     };
-    std::int32_t built = 0;
-    for (const Sounds& s : cells) {
-        if (s.stage != built) buildStageMap(built = s.stage);
-        SCOPED_TRACE("stage " + std::to_string(s.stage) + " (" + std::to_string(s.x) + "," +
-                     std::to_string(s.y) + ")");
-        const MapCell& cell = game.battlefield[s.x][s.y];
+    forEachCell(cells, [](const Sounds& s, const MapCell& cell) {
         EXPECT_EQ(cell.soundKey, s.soundKey);
         EXPECT_EQ(cell.operateSound, s.operateSound);
         EXPECT_EQ(cell.operateMusic, s.operateMusic);
-    }
+    });
 }
 
 // The texts keep an ASCII space or comma, or end without a stop, exactly as written.

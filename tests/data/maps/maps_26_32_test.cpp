@@ -4,8 +4,9 @@
 #include "data/data_tables.h"
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <cstdlib>
 #include <set>
+#include <utility>
 
 #include "data/maps/map_data.h"
 #include "data/maps/stage_maps.h"
@@ -15,187 +16,135 @@
 
 namespace {
 
-class MapsTwentySixToThirtyTwoTest : public GameTest {
-  protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        buildDataTables();
-    }
-};
-
-const stagemap::StageMap& mapOf(std::int32_t stage) {
-    switch (stage) {
-    case 26:
-        return stageMap26();
-    case 27:
-        return stageMap27();
-    case 28:
-        return stageMap28();
-    case 29:
-        return stageMap29();
-    case 30:
-        return stageMap30();
-    case 31:
-        return stageMap31();
-    default:
-        return stageMap32();
-    }
-}
-
-std::string cellName(std::int32_t stage, std::int32_t x, std::int32_t y) {
-    return "stage " + std::to_string(stage) + " (" + std::to_string(x) + "," + std::to_string(y) +
-           ")";
-}
-
-struct Expected {
-    std::int32_t stage;
-    std::map<std::int32_t, std::int32_t> kinds, zones, blocking, traps, gates;
-    std::int64_t sumKindX, sumKindY;
-    std::int32_t renamed;
-};
+class MapsTwentySixToThirtyTwoTest : public MapTablesTest {};
 
 // The cells per kind are each map's own legend counts; the other values were counted
 // over the drawn grids, zone and trap pictures and special-cell tables, apart from the
 // map data.
 TEST_F(MapsTwentySixToThirtyTwoTest, FingerprintsMatchTheDrawnMaps) {
-    const Expected expected[] = {
-        {26,
-         {{1, 306},
-          {2, 91},
-          {3, 58},
-          {7, 16},
-          {8, 49},
-          {10, 58},
-          {15, 2},
-          {19, 40},
-          {20, 4},
-          {21, 24},
-          {22, 1},
-          {26, 1}},
-         {{0, 606}, {1, 4}, {2, 40}},
-         {{0, 475}, {1, 151}, {2, 24}},
-         {},
-         {{1, 4}},
-         39851,
-         36268,
-         0},
-        {27,
-         {{1, 332},
-          {2, 77},
-          {3, 16},
-          {9, 47},
-          {10, 64},
-          {11, 3},
-          {13, 6},
-          {15, 4},
-          {19, 59},
-          {20, 4},
-          {21, 18},
-          {25, 20}},
-         {{0, 584}, {1, 7}, {2, 59}},
-         {{0, 509}, {1, 97}, {2, 44}},
-         {{17, 1}},
-         {},
-         50110,
-         42550,
-         1},
-        {28,
-         {{1, 126}, {2, 56}, {3, 35}, {15, 3}, {19, 294}, {20, 7}, {21, 110}, {22, 3}, {34, 42}},
-         {{0, 375}, {2, 90}, {3, 2}, {4, 120}, {5, 2}, {6, 87}},
-         {{0, 430}, {1, 94}, {2, 152}},
-         {{18, 3}},
-         {{1, 1}, {2, 1}, {3, 1}},
-         134190,
-         114204,
-         3},
-        {29,
-         {{1, 504},
-          {5, 24},
-          {11, 2},
-          {12, 16},
-          {13, 39},
-          {14, 80},
-          {15, 4},
-          {18, 23},
-          {22, 4},
-          {23, 3},
-          {25, 30}},
-         {{0, 680}, {1, 2}, {2, 47}},
-         {{0, 536}, {1, 108}, {2, 85}},
-         {{19, 1}, {20, 1}, {21, 1}},
-         {{1, 1}, {2, 1}, {3, 1}, {5, 1}},
-         53830,
-         51391,
-         29},
-        {30,
-         {{1, 372}, {2, 117}, {3, 72}, {6, 188}, {15, 5}},
-         {{0, 754}},
-         {{0, 560}, {1, 194}},
-         {{22, 27}, {23, 26}, {24, 31}, {25, 27}, {26, 25}, {27, 1}},
-         {},
-         29929,
-         26710,
-         1},
-        {31,
-         {{1, 82},
-          {2, 36},
-          {3, 8},
-          {5, 7},
-          {15, 2},
-          {19, 54},
-          {20, 3},
-          {21, 40},
-          {22, 3},
-          {26, 2},
-          {35, 171},
-          {36, 305},
-          {37, 37}},
-         {{-2, 16}, {-1, 2}, {0, 693}, {1, 1}, {2, 38}},
-         {{0, 315}, {1, 358}, {2, 77}},
-         {{28, 171}},
-         {{3, 1}, {4, 1}, {5, 1}},
-         290441,
-         268267,
-         0},
-        {32,
-         {{1, 59},
-          {2, 26},
-          {3, 74},
-          {10, 78},
-          {13, 4},
-          {15, 5},
-          {17, 80},
-          {19, 298},
-          {20, 7},
-          {21, 122},
-          {22, 1}},
-         {{0, 357}, {1, 2}, {2, 189}, {3, 26}, {4, 180}},
-         {{0, 443}, {1, 185}, {2, 126}},
-         {{29, 1}},
-         {{5, 2}, {6, 4}},
-         145192,
-         153636,
-         5},
-    };
-    for (const Expected& e : expected) {
-        SCOPED_TRACE("stage " + std::to_string(e.stage));
-        const MapFingerprint f = fingerprintOf(mapOf(e.stage));
-        EXPECT_EQ(f.kinds, e.kinds);
-        EXPECT_EQ(f.zones, e.zones);
-        EXPECT_EQ(f.blocking, e.blocking);
-        EXPECT_EQ(f.traps, e.traps);
-        EXPECT_EQ(f.gates, e.gates);
-        EXPECT_EQ(f.sumKindX, e.sumKindX);
-        EXPECT_EQ(f.sumKindY, e.sumKindY);
-        EXPECT_EQ(f.renamed, e.renamed);
-    }
+    expectFingerprints({
+        {stageMap26,
+         {{{1, 306},
+           {2, 91},
+           {3, 58},
+           {7, 16},
+           {8, 49},
+           {10, 58},
+           {15, 2},
+           {19, 40},
+           {20, 4},
+           {21, 24},
+           {22, 1},
+           {26, 1}},
+          {{0, 606}, {1, 4}, {2, 40}},
+          {{0, 475}, {1, 151}, {2, 24}},
+          {},
+          {{1, 4}},
+          39851,
+          36268,
+          0}},
+        {stageMap27,
+         {{{1, 332},
+           {2, 77},
+           {3, 16},
+           {9, 47},
+           {10, 64},
+           {11, 3},
+           {13, 6},
+           {15, 4},
+           {19, 59},
+           {20, 4},
+           {21, 18},
+           {25, 20}},
+          {{0, 584}, {1, 7}, {2, 59}},
+          {{0, 509}, {1, 97}, {2, 44}},
+          {{17, 1}},
+          {},
+          50110,
+          42550,
+          1}},
+        {stageMap28,
+         {{{1, 126}, {2, 56}, {3, 35}, {15, 3}, {19, 294}, {20, 7}, {21, 110}, {22, 3}, {34, 42}},
+          {{0, 375}, {2, 90}, {3, 2}, {4, 120}, {5, 2}, {6, 87}},
+          {{0, 430}, {1, 94}, {2, 152}},
+          {{18, 3}},
+          {{1, 1}, {2, 1}, {3, 1}},
+          134190,
+          114204,
+          3}},
+        {stageMap29,
+         {{{1, 504},
+           {5, 24},
+           {11, 2},
+           {12, 16},
+           {13, 39},
+           {14, 80},
+           {15, 4},
+           {18, 23},
+           {22, 4},
+           {23, 3},
+           {25, 30}},
+          {{0, 680}, {1, 2}, {2, 47}},
+          {{0, 536}, {1, 108}, {2, 85}},
+          {{19, 1}, {20, 1}, {21, 1}},
+          {{1, 1}, {2, 1}, {3, 1}, {5, 1}},
+          53830,
+          51391,
+          29}},
+        {stageMap30,
+         {{{1, 372}, {2, 117}, {3, 72}, {6, 188}, {15, 5}},
+          {{0, 754}},
+          {{0, 560}, {1, 194}},
+          {{22, 27}, {23, 26}, {24, 31}, {25, 27}, {26, 25}, {27, 1}},
+          {},
+          29929,
+          26710,
+          1}},
+        {stageMap31,
+         {{{1, 82},
+           {2, 36},
+           {3, 8},
+           {5, 7},
+           {15, 2},
+           {19, 54},
+           {20, 3},
+           {21, 40},
+           {22, 3},
+           {26, 2},
+           {35, 171},
+           {36, 305},
+           {37, 37}},
+          {{-2, 16}, {-1, 2}, {0, 693}, {1, 1}, {2, 38}},
+          {{0, 315}, {1, 358}, {2, 77}},
+          {{28, 171}},
+          {{3, 1}, {4, 1}, {5, 1}},
+          290441,
+          268267,
+          0}},
+        {stageMap32,
+         {{{1, 59},
+           {2, 26},
+           {3, 74},
+           {10, 78},
+           {13, 4},
+           {15, 5},
+           {17, 80},
+           {19, 298},
+           {20, 7},
+           {21, 122},
+           {22, 1}},
+          {{0, 357}, {1, 2}, {2, 189}, {3, 26}, {4, 180}},
+          {{0, 443}, {1, 185}, {2, 126}},
+          {{29, 1}},
+          {{5, 2}, {6, 4}},
+          145192,
+          153636,
+          5}},
+    });
 }
 
 TEST_F(MapsTwentySixToThirtyTwoTest, MapsAgreeWithTheirStageRecords) {
-    for (std::int32_t stage = 26; stage <= 32; ++stage) {
-        SCOPED_TRACE("stage " + std::to_string(stage));
-        EXPECT_EQ(stageTieFaults(stage), std::vector<std::string>{});
-    }
+    expectStagesTied(stagesFrom(26, 32));
 }
 
 // Every location of these stages is a box, a clump of grass or a mechanism; the boxes
@@ -203,7 +152,7 @@ TEST_F(MapsTwentySixToThirtyTwoTest, MapsAgreeWithTheirStageRecords) {
 // clump and mechanism of the maps is a location.
 TEST_F(MapsTwentySixToThirtyTwoTest, LocationsAreTheBoxesGrassAndMechanisms) {
     for (std::int32_t stage = 26; stage <= 32; ++stage) {
-        const auto kinds = stagemap::kindGrid(mapOf(stage));
+        const auto kinds = stagemap::kindGrid(stageMapOf(stage));
         const StageRecord& record = game.stages[stage];
         std::set<std::pair<std::int32_t, std::int32_t>> listed;
         for (std::int32_t i = 1; i <= record.locationX.length(); ++i) {
@@ -211,15 +160,15 @@ TEST_F(MapsTwentySixToThirtyTwoTest, LocationsAreTheBoxesGrassAndMechanisms) {
             listed.insert({x, y});
             const std::int32_t kind =
                 kinds[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-            EXPECT_TRUE(kind == 15 || kind == 22 || kind == 26) << cellName(stage, x, y);
-            EXPECT_EQ(record.locationOnSpot[i] == 0, kind == 15) << cellName(stage, x, y);
+            EXPECT_TRUE(kind == 15 || kind == 22 || kind == 26) << placeOf(stage, x, y);
+            EXPECT_EQ(record.locationOnSpot[i] == 0, kind == 15) << placeOf(stage, x, y);
         }
         for (std::int32_t x = 1; x <= record.mapWidth; ++x)
             for (std::int32_t y = 1; y <= record.mapHeight; ++y) {
                 const std::int32_t kind =
                     kinds[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
                 if (kind == 15 || kind == 22 || kind == 26) {
-                    EXPECT_TRUE(listed.count({x, y})) << cellName(stage, x, y);
+                    EXPECT_TRUE(listed.count({x, y})) << placeOf(stage, x, y);
                 }
             }
     }
@@ -274,7 +223,7 @@ TEST_F(MapsTwentySixToThirtyTwoTest, ThePalaceMechanismsFreeOnePilgrimEach) {
     buildStageMap(29);
     for (const Mechanism& m : mechanisms) {
         const MapCell& cell = game.battlefield[m.x][m.y];
-        SCOPED_TRACE(cellName(29, m.x, m.y));
+        SCOPED_TRACE(placeOf(29, m.x, m.y));
         EXPECT_EQ(cell.freedCharacters, List<std::int32_t>({m.freed}));
         EXPECT_EQ(cell.shieldedEnemies, List<std::int32_t>({m.shielded}));
         EXPECT_EQ(cell.message, m.message);
@@ -301,12 +250,7 @@ TEST_F(MapsTwentySixToThirtyTwoTest, TheCorpseSpeaksInTwoLinesAndChangesTheMusic
 
 // The cells the maps single out, as they end after every later write.
 TEST_F(MapsTwentySixToThirtyTwoTest, SpecialCellsEndAsDrawn) {
-    struct Cell {
-        std::int32_t stage, x, y;
-        const char* name;
-        std::int32_t blocking, zone, gate, trap;
-    };
-    const Cell cells[] = {
+    expectCells({
         // The cave gates of 青龙山 wait for the mechanism; walls and rocks that later
         // writes put over mud, hot ground and river.
         {26, 13, 7, "洞门", 0, 1, 1, 0},
@@ -436,29 +380,14 @@ TEST_F(MapsTwentySixToThirtyTwoTest, SpecialCellsEndAsDrawn) {
         {32, 9, 23, "洞壁", 2, 0, 0, 0},
         {32, 5, 24, "洞中", 0, 3, 0, 0},
         {32, 24, 1, "河流", 0, 0, 0, 0},
-    };
-    std::int32_t built = 0;
-    for (const Cell& c : cells) {
-        if (c.stage != built) buildStageMap(built = c.stage);
-        const MapCell& cell = game.battlefield[c.x][c.y];
-        SCOPED_TRACE(cellName(c.stage, c.x, c.y));
-        EXPECT_EQ(cell.name, c.name);
-        EXPECT_EQ(cell.blocking, c.blocking);
-        EXPECT_EQ(cell.zone, c.zone);
-        EXPECT_EQ(cell.gateLocation, c.gate);
-        EXPECT_EQ(cell.trap, c.trap);
-    }
+    });
 }
 
 // Where each location is worked from: the open cells around it (a unit stops on none of
 // the boxes, and the on-spot locations are worked from their own cell, reached from
 // these).
 TEST_F(MapsTwentySixToThirtyTwoTest, LocationsAreReachedFromTheirOpenNeighbours) {
-    struct Around {
-        std::int32_t stage, x, y;
-        std::set<std::pair<std::int32_t, std::int32_t>> open;
-    };
-    const Around locations[] = {
+    expectOpenNeighbours({
         {26, 11, 10, {{10, 10}, {11, 9}}},
         {26, 15, 10, {{16, 10}, {15, 9}}},
         {27, 1, 3, {{1, 2}, {1, 4}}},
@@ -483,40 +412,7 @@ TEST_F(MapsTwentySixToThirtyTwoTest, LocationsAreReachedFromTheirOpenNeighbours)
         {32, 17, 1, {{16, 1}, {17, 2}}},
         {32, 5, 1, {{4, 1}, {5, 2}}},
         {32, 23, 24, {{23, 23}}},
-    };
-    for (const Around& a : locations) {
-        buildStageMap(a.stage);
-        const StageRecord& record = game.stages[a.stage];
-        std::set<std::pair<std::int32_t, std::int32_t>> open;
-        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-            const std::int32_t x = a.x + dx, y = a.y + dy;
-            if (x >= 1 && y >= 1 && x <= record.mapWidth && y <= record.mapHeight &&
-                game.battlefield[x][y].blocking == MapCellBlocking::open)
-                open.insert({x, y});
-        }
-        EXPECT_EQ(open, a.open) << cellName(a.stage, a.x, a.y);
-    }
-}
-
-// The cells a walker reaches from `from` over open cells, taking gates as open or shut.
-std::set<std::pair<std::int32_t, std::int32_t>> walkFrom(std::int32_t stage, std::int32_t x,
-                                                         std::int32_t y, bool gatesOpen) {
-    const StageRecord& record = game.stages[stage];
-    std::set<std::pair<std::int32_t, std::int32_t>> reached{{x, y}};
-    std::deque<std::pair<std::int32_t, std::int32_t>> queue{{x, y}};
-    while (!queue.empty()) {
-        const auto [cx, cy] = queue.front();
-        queue.pop_front();
-        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-            const std::int32_t nx = cx + dx, ny = cy + dy;
-            if (nx < 1 || ny < 1 || nx > record.mapWidth || ny > record.mapHeight) continue;
-            const MapCell& cell = game.battlefield[nx][ny];
-            if (cell.blocking != MapCellBlocking::open) continue;
-            if (cell.gateLocation != 0 && !gatesOpen) continue;
-            if (reached.insert({nx, ny}).second) queue.push_back({nx, ny});
-        }
-    }
-    return reached;
+    });
 }
 
 // Walls hold: from inside each closed room the way out leads only through its gates,
@@ -545,10 +441,10 @@ TEST_F(MapsTwentySixToThirtyTwoTest, ClosedRoomsOpenOnlyThroughTheirGates) {
     };
     for (const Room& r : rooms) {
         buildStageMap(r.stage);
-        SCOPED_TRACE(cellName(r.stage, r.insideX, r.insideY));
-        const auto shut = walkFrom(r.stage, r.insideX, r.insideY, false);
+        SCOPED_TRACE(placeOf(r.stage, r.insideX, r.insideY));
+        const auto shut = reachable(r.stage, {r.insideX, r.insideY});
         EXPECT_FALSE(shut.count({r.outsideX, r.outsideY}));
-        const auto open = walkFrom(r.stage, r.insideX, r.insideY, true);
+        const auto open = reachable(r.stage, {r.insideX, r.insideY}, {.everyGateOpen = true});
         EXPECT_EQ(open.count({r.outsideX, r.outsideY}) == 1, r.reachedWhenOpen);
     }
 }

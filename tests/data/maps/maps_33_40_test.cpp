@@ -6,7 +6,6 @@
 
 #include <map>
 #include <set>
-#include <utility>
 
 #include "data/maps/map_data.h"
 #include "data/maps/stage_maps.h"
@@ -17,43 +16,8 @@
 namespace {
 
 using Counts = std::map<std::int32_t, std::int32_t>;
-using Cell = std::pair<std::int32_t, std::int32_t>;
 
-class MapsThirtyThreeToFortyTest : public GameTest {
-  protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        buildDataTables();
-    }
-};
-
-// The cells a unit on foot reaches from `start` on the built map: it steps only onto
-// open cells (blocking 0) whose gate, if any, names an operated location. A timed passage
-// counts as open, since a unit can wait for its round.
-std::set<Cell> reachableOnFoot(const StageRecord& stage, Cell start,
-                               const std::set<std::int32_t>& operated) {
-    std::set<Cell> seen{start};
-    std::vector<Cell> todo{start};
-    while (!todo.empty()) {
-        const auto [x, y] = todo.back();
-        todo.pop_back();
-        for (const Cell& next : {Cell{x + 1, y}, Cell{x - 1, y}, Cell{x, y + 1}, Cell{x, y - 1}}) {
-            const auto [nx, ny] = next;
-            if (nx < 1 || ny < 1 || nx > stage.mapWidth || ny > stage.mapHeight) continue;
-            const MapCell& cell = game.battlefield[nx][ny];
-            if (cell.blocking != MapCellBlocking::open) continue;
-            if (cell.gateLocation != 0 && !operated.count(cell.gateLocation)) continue;
-            if (seen.insert(next).second) todo.push_back(next);
-        }
-    }
-    return seen;
-}
-
-const stagemap::StageMap& mapOf(std::int32_t stage) {
-    const stagemap::StageMap& (*const maps[])() = {stageMap33, stageMap34, stageMap35, stageMap36,
-                                                   stageMap37, stageMap38, stageMap39, stageMap40};
-    return maps[stage - 33]();
-}
+class MapsThirtyThreeToFortyTest : public MapTablesTest {};
 
 std::int32_t kindOf(const std::vector<std::vector<std::int32_t>>& kinds, std::int32_t x,
                     std::int32_t y) {
@@ -67,185 +31,158 @@ std::set<std::int32_t> everyLocationOf(const StageRecord& stage) {
     return all;
 }
 
-struct Expected {
-    const stagemap::StageMap& (*map)();
-    Counts kinds, zones, blocking, traps, gates;
-    std::int64_t sumKindX, sumKindY;
-    std::int32_t renamed;
-};
-
 // Taken from the drawn grids, pictures and special cells, cell by cell; the kind counts of
 // stages 37 and 38 are also the ones their descriptions state, and stage 35's traps and
 // renamed cells the counts its layers' legends give. Stage 36 is its drawn grid, without
 // the grove the builder adds.
 TEST_F(MapsThirtyThreeToFortyTest, FingerprintsMatchTheDrawnGrids) {
-    const Expected expected[] = {
+    expectFingerprints({
         {stageMap33,
-         {{1, 127},
-          {2, 111},
-          {7, 48},
-          {8, 42},
-          {10, 101},
-          {15, 3},
-          {19, 218},
-          {20, 11},
-          {21, 118},
-          {22, 5}},
-         {{0, 555},
-          {1, 3},
-          {2, 26},
-          {3, 1},
-          {4, 24},
-          {5, 1},
-          {6, 24},
-          {7, 1},
-          {8, 24},
-          {9, 1},
-          {10, 24},
-          {11, 1},
-          {12, 24},
-          {13, 1},
-          {14, 24},
-          {15, 1},
-          {16, 24},
-          {17, 1},
-          {18, 24}},
-         {{0, 552}, {1, 114}, {2, 118}},
-         {},
-         {{4, 2}, {5, 1}, {6, 1}, {7, 2}, {8, 1}},
-         107906,
-         104000,
-         11},
+         {{{1, 127},
+           {2, 111},
+           {7, 48},
+           {8, 42},
+           {10, 101},
+           {15, 3},
+           {19, 218},
+           {20, 11},
+           {21, 118},
+           {22, 5}},
+          {{0, 555},
+           {1, 3},
+           {2, 26},
+           {3, 1},
+           {4, 24},
+           {5, 1},
+           {6, 24},
+           {7, 1},
+           {8, 24},
+           {9, 1},
+           {10, 24},
+           {11, 1},
+           {12, 24},
+           {13, 1},
+           {14, 24},
+           {15, 1},
+           {16, 24},
+           {17, 1},
+           {18, 24}},
+          {{0, 552}, {1, 114}, {2, 118}},
+          {},
+          {{4, 2}, {5, 1}, {6, 1}, {7, 2}, {8, 1}},
+          107906,
+          104000,
+          11}},
         {stageMap34,
-         {{1, 131},
-          {2, 14},
-          {3, 24},
-          {10, 51},
-          {11, 3},
-          {12, 12},
-          {13, 40},
-          {14, 6},
-          {15, 4},
-          {18, 50},
-          {19, 362},
-          {20, 13},
-          {21, 53},
-          {22, 4},
-          {26, 1}},
-         {{-2, 50}, {0, 340}, {1, 16}, {2, 362}},
-         {{0, 615}, {1, 48}, {2, 105}},
-         {{9, 45}, {30, 8}},
-         {{1, 4}, {2, 4}, {3, 5}, {4, 4}},
-         168559,
-         143955,
-         12},
+         {{{1, 131},
+           {2, 14},
+           {3, 24},
+           {10, 51},
+           {11, 3},
+           {12, 12},
+           {13, 40},
+           {14, 6},
+           {15, 4},
+           {18, 50},
+           {19, 362},
+           {20, 13},
+           {21, 53},
+           {22, 4},
+           {26, 1}},
+          {{-2, 50}, {0, 340}, {1, 16}, {2, 362}},
+          {{0, 615}, {1, 48}, {2, 105}},
+          {{9, 45}, {30, 8}},
+          {{1, 4}, {2, 4}, {3, 5}, {4, 4}},
+          168559,
+          143955,
+          12}},
         {stageMap35,
-         {{15, 3}, {19, 623}, {22, 7}, {38, 207}},
-         {{0, 204}, {1, 1},  {2, 256}, {3, 1},  {4, 20},  {5, 1},  {6, 20},  {7, 1},
-          {8, 20},  {9, 1},  {10, 20}, {11, 1}, {12, 25}, {13, 1}, {14, 20}, {15, 1},
-          {16, 20}, {17, 1}, {18, 20}, {19, 1}, {20, 20}, {21, 1}, {22, 20}, {23, 1},
-          {24, 25}, {25, 1}, {26, 20}, {27, 1}, {28, 20}, {29, 1}, {30, 20}, {31, 1},
-          {32, 20}, {33, 1}, {34, 20}, {35, 1}, {36, 32}},
-         {{0, 648}, {1, 3}, {2, 189}},
-         {{31, 25}, {32, 25}, {33, 32}},
-         {{1, 1}, {2, 4}, {3, 2}, {4, 4}, {5, 2}, {6, 4}, {7, 1}, {10, 1}},
-         353354,
-         247324,
-         397},
+         {{{15, 3}, {19, 623}, {22, 7}, {38, 207}},
+          {{0, 204}, {1, 1},  {2, 256}, {3, 1},  {4, 20},  {5, 1},  {6, 20},  {7, 1},
+           {8, 20},  {9, 1},  {10, 20}, {11, 1}, {12, 25}, {13, 1}, {14, 20}, {15, 1},
+           {16, 20}, {17, 1}, {18, 20}, {19, 1}, {20, 20}, {21, 1}, {22, 20}, {23, 1},
+           {24, 25}, {25, 1}, {26, 20}, {27, 1}, {28, 20}, {29, 1}, {30, 20}, {31, 1},
+           {32, 20}, {33, 1}, {34, 20}, {35, 1}, {36, 32}},
+          {{0, 648}, {1, 3}, {2, 189}},
+          {{31, 25}, {32, 25}, {33, 32}},
+          {{1, 1}, {2, 4}, {3, 2}, {4, 4}, {5, 2}, {6, 4}, {7, 1}, {10, 1}},
+          353354,
+          247324,
+          397}},
         {stageMap36,
-         {{1, 275},
-          {2, 149},
-          {3, 227},
-          {8, 60},
-          {9, 40},
-          {11, 1},
-          {12, 30},
-          {14, 8},
-          {15, 2},
-          {16, 19},
-          {18, 85},
-          {26, 3}},
-         {{0, 813}, {1, 1}, {2, 85}},
-         {{0, 464}, {1, 386}, {2, 49}},
-         {},
-         {},
-         73524,
-         90020,
-         0},
+         {{{1, 275},
+           {2, 149},
+           {3, 227},
+           {8, 60},
+           {9, 40},
+           {11, 1},
+           {12, 30},
+           {14, 8},
+           {15, 2},
+           {16, 19},
+           {18, 85},
+           {26, 3}},
+          {{0, 813}, {1, 1}, {2, 85}},
+          {{0, 464}, {1, 386}, {2, 49}},
+          {},
+          {},
+          73524,
+          90020,
+          0}},
         {stageMap37,
-         {{10, 547}, {15, 4}, {24, 74}},
-         {{0, 625}},
-         {{0, 547}, {1, 78}},
-         {{34, 5}},
-         {},
-         94558,
-         94810,
-         5},
+         {{{10, 547}, {15, 4}, {24, 74}},
+          {{0, 625}},
+          {{0, 547}, {1, 78}},
+          {{34, 5}},
+          {},
+          94558,
+          94810,
+          5}},
         {stageMap38,
-         {{1, 646}, {2, 46}, {5, 40}, {10, 30}, {13, 45}, {14, 28}, {15, 5}, {25, 88}},
-         {{0, 336}, {1, 3}, {2, 176}, {3, 1}, {4, 412}},
-         {{0, 676}, {1, 119}, {2, 133}},
-         {},
-         {},
-         67350,
-         63078,
-         4},
+         {{{1, 646}, {2, 46}, {5, 40}, {10, 30}, {13, 45}, {14, 28}, {15, 5}, {25, 88}},
+          {{0, 336}, {1, 3}, {2, 176}, {3, 1}, {4, 412}},
+          {{0, 676}, {1, 119}, {2, 133}},
+          {},
+          {},
+          67350,
+          63078,
+          4}},
         {stageMap39,
-         {{1, 614}, {2, 73}, {5, 47}, {12, 74}, {14, 23}, {15, 7}, {39, 3}},
-         {{0, 544}, {1, 3}, {2, 103}, {3, 1}, {4, 122}, {5, 2}, {6, 66}},
-         {{0, 617}, {1, 150}, {2, 74}},
-         {{35, 2}},
-         {{1, 1}},
-         36363,
-         41939,
-         5},
+         {{{1, 614}, {2, 73}, {5, 47}, {12, 74}, {14, 23}, {15, 7}, {39, 3}},
+          {{0, 544}, {1, 3}, {2, 103}, {3, 1}, {4, 122}, {5, 2}, {6, 66}},
+          {{0, 617}, {1, 150}, {2, 74}},
+          {{35, 2}},
+          {{1, 1}},
+          36363,
+          41939,
+          5}},
         {stageMap40,
-         {{1, 338},
-          {2, 34},
-          {3, 245},
-          {5, 21},
-          {15, 6},
-          {16, 78},
-          {19, 9},
-          {20, 4},
-          {21, 4},
-          {22, 4},
-          {25, 51},
-          {40, 106},
-          {41, 28}},
-         {{0, 709}, {1, 2}, {2, 10}, {3, 1}, {4, 16}, {5, 1}, {6, 189}},
-         {{0, 489}, {1, 306}, {2, 133}},
-         {{36, 28}, {37, 16}, {38, 16}},
-         {{7, 1}, {8, 1}, {9, 1}, {10, 5}},
-         128729,
-         143754,
-         6},
-    };
-    for (const Expected& e : expected) {
-        SCOPED_TRACE("stage " + std::to_string(e.map().stage));
-        const MapFingerprint f = fingerprintOf(e.map());
-        EXPECT_EQ(f.kinds, e.kinds);
-        EXPECT_EQ(f.zones, e.zones);
-        EXPECT_EQ(f.blocking, e.blocking);
-        EXPECT_EQ(f.traps, e.traps);
-        EXPECT_EQ(f.gates, e.gates);
-        EXPECT_EQ(f.sumKindX, e.sumKindX);
-        EXPECT_EQ(f.sumKindY, e.sumKindY);
-        EXPECT_EQ(f.renamed, e.renamed);
-    }
+         {{{1, 338},
+           {2, 34},
+           {3, 245},
+           {5, 21},
+           {15, 6},
+           {16, 78},
+           {19, 9},
+           {20, 4},
+           {21, 4},
+           {22, 4},
+           {25, 51},
+           {40, 106},
+           {41, 28}},
+          {{0, 709}, {1, 2}, {2, 10}, {3, 1}, {4, 16}, {5, 1}, {6, 189}},
+          {{0, 489}, {1, 306}, {2, 133}},
+          {{36, 28}, {37, 16}, {38, 16}},
+          {{7, 1}, {8, 1}, {9, 1}, {10, 5}},
+          128729,
+          143754,
+          6}},
+    });
 }
 
 TEST_F(MapsThirtyThreeToFortyTest, MapsAgreeWithTheirStageRecords) {
     // Stage 38's two enemies on the hall's furniture start there on purpose.
-    const std::map<std::int32_t, std::vector<CellAt>> startsOnPurpose = {
-        {38, {{11, 12}, {19, 12}}}};
-    for (std::int32_t stage = 33; stage <= 40; ++stage) {
-        SCOPED_TRACE("stage " + std::to_string(stage));
-        const auto found = startsOnPurpose.find(stage);
-        EXPECT_EQ(stageTieFaults(stage, found == startsOnPurpose.end() ? std::vector<CellAt>{}
-                                                                       : found->second),
-                  std::vector<std::string>{});
-    }
+    expectStagesTied(stagesFrom(33, 40), {{38, {{11, 12}, {19, 12}}}});
 }
 
 // The ground each stage's units start on, by terrain kind, as the maps' descriptions
@@ -270,7 +207,7 @@ TEST_F(MapsThirtyThreeToFortyTest, UnitsStartOnTheGroundTheMapsDescribe) {
     for (const Starts& s : starts) {
         SCOPED_TRACE("stage " + std::to_string(s.stage));
         const StageRecord& stage = game.stages[s.stage];
-        const auto kinds = stagemap::kindGrid(mapOf(s.stage));
+        const auto kinds = stagemap::kindGrid(stageMapOf(s.stage));
         auto kindAt = [&](std::int32_t x, std::int32_t y) { return kindOf(kinds, x, y); };
         Counts slots, enemies, allies;
         for (std::int32_t j = 1; j <= stage.slotX.length(); ++j)
@@ -307,7 +244,7 @@ TEST_F(MapsThirtyThreeToFortyTest, FindsLieOnLocationsAndAddUp) {
         SCOPED_TRACE("stage " + std::to_string(f.stage));
         buildStageMap(f.stage);
         const StageRecord& stage = game.stages[f.stage];
-        std::set<Cell> locations;
+        std::set<CellAt> locations;
         for (std::int32_t i = 1; i <= stage.locationX.length(); ++i)
             locations.insert({stage.locationX[i], stage.locationY[i]});
         std::int32_t silver = 0, potential = 0, experience = 0;
@@ -354,8 +291,8 @@ TEST_F(MapsThirtyThreeToFortyTest, OnFootEveryOpenCellIsReachableButTheWalledInP
         SCOPED_TRACE("stage " + std::to_string(w.stage));
         buildStageMap(w.stage);
         const StageRecord& stage = game.stages[w.stage];
-        const auto reached =
-            reachableOnFoot(stage, {stage.slotX[1], stage.slotY[1]}, everyLocationOf(stage));
+        const auto reached = reachable(w.stage, {stage.slotX[1], stage.slotY[1]},
+                                       {.operated = everyLocationOf(stage)});
         std::int32_t open = 0;
         for (std::int32_t x = 1; x <= stage.mapWidth; ++x)
             for (std::int32_t y = 1; y <= stage.mapHeight; ++y)
@@ -366,12 +303,8 @@ TEST_F(MapsThirtyThreeToFortyTest, OnFootEveryOpenCellIsReachableButTheWalledInP
 
 // Cells the maps single out, with the fields that make them what they are.
 TEST_F(MapsThirtyThreeToFortyTest, SpecialCellsCarryTheirFields) {
-    struct Special {
-        std::int32_t stage, x, y;
-        const char* name;
-        std::int32_t blocking, zone, trap, gate, passage;
-    };
-    const Special cells[] = {
+    expectCells({
+        // stage, x, y, name, blocking, zone, gate, trap, passage
         // Stage 33: stools keep zone 0 inside their rooms; the mouth opens every fifth
         // round; room 4's door is always open, the next ones wait for the stools.
         {33, 9, 15, "石凳", 0, 0, 0, 0, 0},
@@ -379,40 +312,40 @@ TEST_F(MapsThirtyThreeToFortyTest, SpecialCellsCarryTheirFields) {
         {33, 18, 17, "水帘洞口", 0, 1, 0, 0, 5},
         {33, 17, 18, "水帘洞口", 0, 1, 0, 0, 5},
         {33, 12, 15, "洞门", 0, 3, 0, 0, 0},
-        {33, 6, 15, "洞门", 0, 5, 0, 4, 0},
-        {33, 3, 12, "洞门", 0, 7, 0, 4, 0},
-        {33, 6, 3, "洞门", 0, 17, 0, 8, 0},
+        {33, 6, 15, "洞门", 0, 5, 4, 0, 0},
+        {33, 3, 12, "洞门", 0, 7, 4, 0, 0},
+        {33, 6, 3, "洞门", 0, 17, 8, 0, 0},
         {33, 1, 1, "石桌", 1, 0, 0, 0, 0},
         {33, 1, 28, "树木", 1, 0, 0, 0, 0},
         {33, 28, 28, "平地", 0, 0, 0, 0, 0},
         // Stage 34: the monk's web and its four web cells; a cave web centre; the swamp
         // under the plain and a river cell inside its rectangle; the house floor and door.
-        {34, 25, 6, "蛛网中央", 0, 0, 30, 0, 0},
-        {34, 24, 6, "蛛网", 0, 0, 0, 4, 0},
-        {34, 25, 5, "蛛网", 0, 0, 0, 4, 0},
-        {34, 25, 7, "蛛网", 0, 0, 0, 4, 0},
-        {34, 26, 6, "蛛网", 0, 0, 0, 4, 0},
-        {34, 6, 12, "蛛网中央", 0, 2, 30, 0, 0},
-        {34, 19, 9, "洞门", 0, 1, 0, 1, 0},
-        {34, 30, 10, "平地", 0, 0, 9, 0, 0},
+        {34, 25, 6, "蛛网中央", 0, 0, 0, 30, 0},
+        {34, 24, 6, "蛛网", 0, 0, 4, 0, 0},
+        {34, 25, 5, "蛛网", 0, 0, 4, 0, 0},
+        {34, 25, 7, "蛛网", 0, 0, 4, 0, 0},
+        {34, 26, 6, "蛛网", 0, 0, 4, 0, 0},
+        {34, 6, 12, "蛛网中央", 0, 2, 0, 30, 0},
+        {34, 19, 9, "洞门", 0, 1, 1, 0, 0},
+        {34, 30, 10, "平地", 0, 0, 0, 9, 0},
         {34, 27, 8, "河流", 0, 0, 0, 0, 0},
         {34, 28, 20, "室内", 0, -2, 0, 0, 0},
         {34, 30, 15, "门口", 0, 1, 0, 0, 0},
         {34, 13, 1, "洞中", 0, 2, 0, 0, 0},
         // Stage 35: doors are wall cells made passable; 鬼门关 and the goal stay cave floor;
         // the platform is a box; the trap halls; a closed strip.
-        {35, 6, 2, "一道门", 0, 1, 0, 1, 0},
-        {35, 3, 10, "三道门", 0, 5, 0, 2, 0},
-        {35, 30, 22, "十八道门", 0, 35, 0, 7, 0},
+        {35, 6, 2, "一道门", 0, 1, 1, 0, 0},
+        {35, 3, 10, "三道门", 0, 5, 2, 0, 0},
+        {35, 30, 22, "十八道门", 0, 35, 7, 0, 0},
         {35, 7, 3, "机关", 0, 0, 0, 0, 0},
         {35, 1, 1, "机关", 0, 2, 0, 0, 0},
-        {35, 9, 5, "鬼门关", 0, 2, 0, 10, 0},
+        {35, 9, 5, "鬼门关", 0, 2, 10, 0, 0},
         {35, 9, 6, "阳间通道", 0, 2, 0, 0, 0},
         {35, 35, 21, "拘魂台", 1, 0, 0, 0, 0},
         {35, 35, 18, "箱子", 1, 0, 0, 0, 0},
-        {35, 8, 22, "火坑狱", 0, 12, 31, 0, 0},
-        {35, 20, 3, "寒冰狱", 0, 24, 32, 0, 0},
-        {35, 33, 20, "酆都狱", 0, 36, 33, 0, 0},
+        {35, 8, 22, "火坑狱", 0, 12, 0, 31, 0},
+        {35, 20, 3, "寒冰狱", 0, 24, 0, 32, 0},
+        {35, 33, 20, "酆都狱", 0, 36, 0, 33, 0},
         {35, 9, 12, "洞中", 0, 2, 0, 0, 0},
         // Stage 36: the doorway, furniture, the added grove and the goal.
         {36, 15, 26, "门口", 0, 1, 0, 0, 0},
@@ -421,11 +354,11 @@ TEST_F(MapsThirtyThreeToFortyTest, SpecialCellsCarryTheirFields) {
         {36, 8, 13, "树木", 1, 0, 0, 0, 0},
         {36, 1, 1, "平地", 0, 0, 0, 0, 0},
         // Stage 37: the five whirlpools are open river cells.
-        {37, 13, 13, "通天暗涡", 0, 0, 34, 0, 0},
-        {37, 7, 7, "通天暗涡", 0, 0, 34, 0, 0},
-        {37, 7, 19, "通天暗涡", 0, 0, 34, 0, 0},
-        {37, 19, 7, "通天暗涡", 0, 0, 34, 0, 0},
-        {37, 19, 19, "通天暗涡", 0, 0, 34, 0, 0},
+        {37, 13, 13, "通天暗涡", 0, 0, 0, 34, 0},
+        {37, 7, 7, "通天暗涡", 0, 0, 0, 34, 0},
+        {37, 7, 19, "通天暗涡", 0, 0, 0, 34, 0},
+        {37, 19, 7, "通天暗涡", 0, 0, 0, 34, 0},
+        {37, 19, 19, "通天暗涡", 0, 0, 0, 34, 0},
         // Stage 38: gates between the zones, furniture with enemies on it.
         {38, 8, 6, "宫门", 0, 1, 0, 0, 0},
         {38, 22, 6, "宫门", 0, 1, 0, 0, 0},
@@ -439,39 +372,26 @@ TEST_F(MapsThirtyThreeToFortyTest, SpecialCellsCarryTheirFields) {
         {39, 15, 15, "阁门", 0, 1, 0, 0, 3},
         {39, 10, 16, "阁门", 0, 1, 0, 0, 3},
         {39, 20, 16, "阁门", 0, 1, 0, 0, 3},
-        {39, 15, 27, "后阁门", 0, 3, 0, 1, 0},
+        {39, 15, 27, "后阁门", 0, 3, 1, 0, 0},
         {39, 3, 22, "双塔寺寺门", 0, 5, 0, 0, 0},
         {39, 27, 22, "龙光寺寺门", 0, 5, 0, 0, 0},
-        {39, 3, 26, "火蛇灯", 0, 6, 35, 0, 0},
-        {39, 27, 26, "火蛇灯", 0, 6, 35, 0, 0},
+        {39, 3, 26, "火蛇灯", 0, 6, 0, 35, 0},
+        {39, 27, 26, "火蛇灯", 0, 6, 0, 35, 0},
         // Stage 40: the road's doors and zones, the yard gaps, ladders and trap squares.
-        {40, 5, 28, "洞门", 0, 1, 0, 7, 0},
-        {40, 14, 28, "灵鹫洞门", 0, 1, 0, 8, 0},
+        {40, 5, 28, "洞门", 0, 1, 7, 0, 0},
+        {40, 14, 28, "灵鹫洞门", 0, 1, 8, 0, 0},
         {40, 15, 28, "灵鹫洞中", 0, 2, 0, 0, 0},
         {40, 16, 29, "机关", 0, 2, 0, 0, 0},
-        {40, 17, 28, "蒙界通道入口", 0, 3, 0, 9, 0},
+        {40, 17, 28, "蒙界通道入口", 0, 3, 9, 0, 0},
         {40, 18, 28, "平地", 0, 4, 0, 0, 0},
         {40, 32, 29, "机关", 0, 4, 0, 0, 0},
-        {40, 29, 28, "蒙界大门", 0, 5, 0, 10, 0},
-        {40, 29, 22, "平地", 0, 6, 0, 10, 0},
-        {40, 29, 4, "平地", 0, 6, 0, 10, 0},
-        {40, 7, 20, "天梯", 0, 0, 36, 0, 0},
-        {40, 29, 24, "平地", 0, 6, 37, 0, 0},
-        {40, 26, 26, "平地", 0, 6, 38, 0, 0},
-    };
-    std::int32_t built = 0;
-    for (const Special& c : cells) {
-        if (c.stage != built) buildStageMap(built = c.stage);
-        SCOPED_TRACE("stage " + std::to_string(c.stage) + " (" + std::to_string(c.x) + "," +
-                     std::to_string(c.y) + ")");
-        const MapCell& cell = game.battlefield[c.x][c.y];
-        EXPECT_EQ(cell.name, c.name);
-        EXPECT_EQ(cell.blocking, c.blocking);
-        EXPECT_EQ(cell.zone, c.zone);
-        EXPECT_EQ(cell.trap, c.trap);
-        EXPECT_EQ(cell.gateLocation, c.gate);
-        EXPECT_EQ(cell.passagePeriod, c.passage);
-    }
+        {40, 29, 28, "蒙界大门", 0, 5, 10, 0, 0},
+        {40, 29, 22, "平地", 0, 6, 10, 0, 0},
+        {40, 29, 4, "平地", 0, 6, 10, 0, 0},
+        {40, 7, 20, "天梯", 0, 0, 0, 36, 0},
+        {40, 29, 24, "平地", 0, 6, 0, 37, 0},
+        {40, 26, 26, "平地", 0, 6, 0, 38, 0},
+    });
 }
 
 TEST_F(MapsThirtyThreeToFortyTest, TheStoolsOfTheWaterCurtainCaveLiftOneDoubleEach) {
@@ -494,7 +414,7 @@ TEST_F(MapsThirtyThreeToFortyTest, TheStoolsOfTheWaterCurtainCaveLiftOneDoubleEa
     // Before any stool is turned, the cave a unit reaches from outside is the mouth, the
     // entrance hall, the open door (12, 15) and room 4.
     const StageRecord& stage = game.stages[33];
-    const auto reached = reachableOnFoot(stage, {stage.slotX[1], stage.slotY[1]}, {});
+    const auto reached = reachable(33, {stage.slotX[1], stage.slotY[1]});
     const auto kinds = stagemap::kindGrid(stageMap33());
     std::int32_t caveCells = 0;
     for (const auto& [x, y] : reached) {
@@ -518,17 +438,17 @@ TEST_F(MapsThirtyThreeToFortyTest, TheSpiderCavesRescueMechanismFreesTheMonk) {
               "此法一破，离此不远处的黄花观主心知不详，恐怕几个师妹遇难，这才要出观与圣僧决一死"
               "战！");
     // The three plain mechanisms speak with their kind's own words.
-    for (const Cell& c : {Cell{4, 1}, Cell{2, 8}, Cell{4, 24}})
-        EXPECT_EQ(game.battlefield[c.first][c.second].message, game.terrainKinds[22].message);
+    for (const CellAt& c : {CellAt{4, 1}, CellAt{2, 8}, CellAt{4, 24}})
+        EXPECT_EQ(game.battlefield[c.x][c.y].message, game.terrainKinds[22].message);
     // The swamp under the plain is still plain ground to look at and to step on.
     EXPECT_EQ(game.battlefield[30][10].soundKey, "pd");
 
     // Until the mechanism is operated the monk's web has no way out, and the box (23, 7)
     // is reached only past the web.
     const StageRecord& stage = game.stages[34];
-    EXPECT_EQ(reachableOnFoot(stage, {25, 6}, {}).size(), 1u);
-    EXPECT_FALSE(reachableOnFoot(stage, {1, 5}, {1, 2, 3}).count({24, 7}));
-    EXPECT_TRUE(reachableOnFoot(stage, {1, 5}, {1, 2, 3, 4}).count({24, 7}));
+    EXPECT_EQ(reachable(34, {25, 6}).size(), 1u);
+    EXPECT_FALSE(reachable(34, {1, 5}, {.operated = {1, 2, 3}}).count({24, 7}));
+    EXPECT_TRUE(reachable(34, {1, 5}, {.operated = {1, 2, 3, 4}}).count({24, 7}));
     // No enemy starts on a web, a gate or the swamp.
     for (std::int32_t i = 1; i <= stage.enemyCharacters.length(); ++i) {
         const MapCell& cell = game.battlefield[stage.enemyX[i]][stage.enemyY[i]];
@@ -541,15 +461,15 @@ TEST_F(MapsThirtyThreeToFortyTest, TheHellsOpenOneLeverAtATime) {
     buildStageMap(35);
     const StageRecord& stage = game.stages[35];
     // The court is shut in until its lever opens the first door.
-    const auto court = reachableOnFoot(stage, {8, 2}, {});
+    const auto court = reachable(35, {8, 2});
     EXPECT_EQ(court.size(), 12u);
     for (const auto& [x, y] : court) {
         EXPECT_TRUE(x >= 7 && x <= 9 && y >= 1 && y <= 4) << x << "," << y;
     }
     // Without the platform the goal stays out of reach; with it, it is a step from the court.
     const std::set<std::int32_t> levers = {1, 2, 3, 4, 5, 6, 7};
-    EXPECT_FALSE(reachableOnFoot(stage, {8, 2}, levers).count({9, 6}));
-    EXPECT_TRUE(reachableOnFoot(stage, {8, 2}, everyLocationOf(stage)).count({9, 6}));
+    EXPECT_FALSE(reachable(35, {8, 2}, {.operated = levers}).count({9, 6}));
+    EXPECT_TRUE(reachable(35, {8, 2}, {.operated = everyLocationOf(stage)}).count({9, 6}));
     // The doors step like the cave floor; the levers keep the mechanism's words and sound.
     EXPECT_EQ(game.battlefield[6][2].soundKey, "dz");
     EXPECT_EQ(game.battlefield[30][22].soundKey, "dz");
@@ -577,9 +497,8 @@ TEST_F(MapsThirtyThreeToFortyTest, BoxesThatNameTheirFindsInTheirOwnWords) {
     EXPECT_EQ(relic.operateSound, "findopen");
     EXPECT_EQ(relic.message, "从箱中取出一颗舍利子，同时藏经阁的后阁门也自动打开了。");
     // The back courtyard and the temples lie behind the rear gate the relic box opens.
-    const StageRecord& stage39 = game.stages[39];
     auto reachesZone = [&](const std::set<std::int32_t>& operated, std::int32_t zone) {
-        for (const auto& [x, y] : reachableOnFoot(stage39, {2, 1}, operated))
+        for (const auto& [x, y] : reachable(39, {2, 1}, {.operated = operated}))
             if (game.battlefield[x][y].zone == zone) return true;
         return false;
     };

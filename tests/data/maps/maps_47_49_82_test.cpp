@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -17,120 +16,86 @@
 
 namespace {
 
-class LastMapsTest : public GameTest {
-  protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        buildDataTables();
-    }
-};
-
-struct Expected {
-    const stagemap::StageMap& (*map)();
-    std::map<std::int32_t, std::int32_t> kinds, zones, blocking, traps, gates;
-    std::int64_t sumKindX, sumKindY;
-    std::int32_t renamed;
-};
+class LastMapsTest : public MapTablesTest {};
 
 // Kind counts as the maps' legends state them; the rest counted from the drawn terrain
 // and zone pictures with the gates the special cells give.
 TEST_F(LastMapsTest, FingerprintsMatchTheDrawnMaps) {
-    const Expected expected[] = {
+    expectFingerprints({
         {stageMap47,
-         {{2, 200},
-          {3, 12},
-          {13, 2},
-          {14, 20},
-          {15, 1},
-          {19, 273},
-          {20, 5},
-          {21, 66},
-          {22, 6},
-          {26, 2},
-          {52, 87},
-          {53, 23},
-          {60, 260}},
-         {{0, 679}, {1, 2}, {2, 139}, {3, 39}, {4, 98}},
-         {{0, 656}, {1, 233}, {2, 68}},
-         {{56, 260}},
-         {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {8, 1}, {9, 1}, {10, 21}},
-         433311,
-         571081,
-         1},
+         {{{2, 200},
+           {3, 12},
+           {13, 2},
+           {14, 20},
+           {15, 1},
+           {19, 273},
+           {20, 5},
+           {21, 66},
+           {22, 6},
+           {26, 2},
+           {52, 87},
+           {53, 23},
+           {60, 260}},
+          {{0, 679}, {1, 2}, {2, 139}, {3, 39}, {4, 98}},
+          {{0, 656}, {1, 233}, {2, 68}},
+          {{56, 260}},
+          {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {8, 1}, {9, 1}, {10, 21}},
+          433311,
+          571081,
+          1}},
         {stageMap48,
-         {{1, 95},
-          {3, 34},
-          {15, 4},
-          {19, 466},
-          {20, 7},
-          {21, 133},
-          {22, 2},
-          {54, 70},
-          {55, 48},
-          {56, 51},
-          {57, 47}},
-         {{0, 484}, {1, 2}, {2, 304}, {3, 4}, {4, 163}},
-         {{0, 739}, {1, 38}, {2, 180}},
-         {{57, 70}, {58, 48}, {59, 51}},
-         {{1, 5}, {2, 5}},
-         408734,
-         309430,
-         1},
+         {{{1, 95},
+           {3, 34},
+           {15, 4},
+           {19, 466},
+           {20, 7},
+           {21, 133},
+           {22, 2},
+           {54, 70},
+           {55, 48},
+           {56, 51},
+           {57, 47}},
+          {{0, 484}, {1, 2}, {2, 304}, {3, 4}, {4, 163}},
+          {{0, 739}, {1, 38}, {2, 180}},
+          {{57, 70}, {58, 48}, {59, 51}},
+          {{1, 5}, {2, 5}},
+          408734,
+          309430,
+          1}},
         {stageMap49,
-         {{1, 269},
-          {11, 13},
-          {12, 155},
-          {13, 20},
-          {14, 20},
-          {15, 6},
-          {18, 282},
-          {22, 3},
-          {25, 81},
-          {58, 76},
-          {59, 32}},
-         {{0, 628}, {1, 14}, {2, 315}},
-         {{0, 599}, {1, 26}, {2, 332}},
-         {{60, 32}},
-         {{7, 2}, {8, 2}, {9, 32}},
-         245475,
-         288433,
-         2},
+         {{{1, 269},
+           {11, 13},
+           {12, 155},
+           {13, 20},
+           {14, 20},
+           {15, 6},
+           {18, 282},
+           {22, 3},
+           {25, 81},
+           {58, 76},
+           {59, 32}},
+          {{0, 628}, {1, 14}, {2, 315}},
+          {{0, 599}, {1, 26}, {2, 332}},
+          {{60, 32}},
+          {{7, 2}, {8, 2}, {9, 32}},
+          245475,
+          288433,
+          2}},
         {stageMap82,
-         {{1, 75}, {7, 73}, {9, 73}, {13, 4}},
-         {{0, 225}},
-         {{0, 221}, {2, 4}},
-         {},
-         {},
-         10360,
-         11098,
-         0},
-    };
-    for (const Expected& e : expected) {
-        SCOPED_TRACE("stage " + std::to_string(e.map().stage));
-        const MapFingerprint f = fingerprintOf(e.map());
-        EXPECT_EQ(f.kinds, e.kinds);
-        EXPECT_EQ(f.zones, e.zones);
-        EXPECT_EQ(f.blocking, e.blocking);
-        EXPECT_EQ(f.traps, e.traps);
-        EXPECT_EQ(f.gates, e.gates);
-        EXPECT_EQ(f.sumKindX, e.sumKindX);
-        EXPECT_EQ(f.sumKindY, e.sumKindY);
-        EXPECT_EQ(f.renamed, e.renamed);
-    }
+         {{{1, 75}, {7, 73}, {9, 73}, {13, 4}},
+          {{0, 225}},
+          {{0, 221}, {2, 4}},
+          {},
+          {},
+          10360,
+          11098,
+          0}},
+    });
 }
 
 TEST_F(LastMapsTest, MapsAgreeWithTheirStageRecords) {
-    const std::pair<std::int32_t, std::vector<CellAt>> stages[] = {
-        {47, {}},
-        {48, {}},
-        // 乔灵 waits on the platform's centre, where no one may step, and never moves.
-        {49, {{15, 21}}},
-        {82, {}},
-    };
-    for (const auto& [stage, exceptions] : stages) {
-        SCOPED_TRACE("stage " + std::to_string(stage));
-        EXPECT_EQ(stageTieFaults(stage, exceptions), std::vector<std::string>{});
-    }
+    // 乔灵 waits on the platform's centre, where no one may step, and never moves.
+    expectStagesTied({47, 48, 49, 82}, {{49, {{15, 21}}}});
 }
 
 // A location operated on its own cell must be open; one operated from beside it must have
@@ -151,29 +116,19 @@ TEST_F(LastMapsTest, EveryLocationCanBeOperatedFromAnOpenCell) {
                 EXPECT_EQ(game.battlefield[x][y].blocking, MapCellBlocking::open);
                 continue;
             }
-            std::vector<std::pair<std::int32_t, std::int32_t>> sides;
-            for (const auto& [sx, sy] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}})
-                if (sx >= 1 && sy >= 1 && sx <= stage.mapWidth && sy <= stage.mapHeight &&
-                    game.battlefield[sx][sy].blocking == MapCellBlocking::open)
-                    sides.push_back({sx, sy});
+            const std::set<CellAt> sides = openNeighbours(stageNumber, {x, y});
             EXPECT_FALSE(sides.empty());
             if (const auto only = onlySides.find({stageNumber, i}); only != onlySides.end()) {
                 ASSERT_EQ(sides.size(), 1u);
-                EXPECT_EQ(sides[0].first, only->second.x);
-                EXPECT_EQ(sides[0].second, only->second.y);
+                EXPECT_EQ(sides.begin()->x, only->second.x);
+                EXPECT_EQ(sides.begin()->y, only->second.y);
             }
         }
     }
 }
 
-struct SpecialCell {
-    std::int32_t stage, x, y;
-    const char* name;
-    std::int32_t blocking, zone, gate, trap;
-};
-
 TEST_F(LastMapsTest, SpecialCellsEndWithTheirOwnFields) {
-    const SpecialCell cells[] = {
+    expectCells({
         // 普陀山: the side caves' doors are zone 3 between a zone-4 cave and the hall; the
         // doors out to the forest keep the door kind's zone 1; the chamber's door is ungated.
         {47, 11, 1, "洞门", 0, 3, 1, 0},
@@ -254,19 +209,7 @@ TEST_F(LastMapsTest, SpecialCellsEndWithTheirOwnFields) {
         {82, 8, 8, "平地", 0, 0, 0, 0},
         {82, 8, 5, "炎地", 0, 0, 0, 0},
         {82, 8, 11, "矿区", 0, 0, 0, 0},
-    };
-    std::int32_t built = 0;
-    for (const SpecialCell& c : cells) {
-        if (c.stage != built) buildStageMap(built = c.stage);
-        SCOPED_TRACE("stage " + std::to_string(c.stage) + " (" + std::to_string(c.x) + "," +
-                     std::to_string(c.y) + ")");
-        const MapCell& cell = game.battlefield[c.x][c.y];
-        EXPECT_EQ(cell.name, c.name);
-        EXPECT_EQ(cell.blocking, c.blocking);
-        EXPECT_EQ(cell.zone, c.zone);
-        EXPECT_EQ(cell.gateLocation, c.gate);
-        EXPECT_EQ(cell.trap, c.trap);
-    }
+    });
 }
 
 struct Lock {
@@ -394,50 +337,10 @@ TEST_F(LastMapsTest, TheKeyCellsCarryTheirOwnSoundsShieldsAndTexts) {
     EXPECT_EQ(game.battlefield[29][26].operateSound, "machinery");
 }
 
-// What a unit can walk into: an open cell whose gate, event and key have let it in.
-struct Opened {
-    std::set<std::int32_t> locations;
-    bool eventFired = false;
-    bool keysHeld = false;
-};
-
-// The sizes of the areas of open cells joined side by side, largest first.
-std::vector<std::int32_t> areaSizes(std::int32_t stage, const Opened& opened) {
-    const StageRecord& record = game.stages[stage];
-    auto enterable = [&](std::int32_t x, std::int32_t y) {
-        const MapCell& c = game.battlefield[x][y];
-        return c.blocking == MapCellBlocking::open &&
-               (c.gateLocation == 0 || opened.locations.count(c.gateLocation)) &&
-               (c.openAfterEvents == 0 || opened.eventFired) && (c.keyItem == 0 || opened.keysHeld);
-    };
-    std::set<std::pair<std::int32_t, std::int32_t>> seen;
-    std::vector<std::int32_t> sizes;
-    for (std::int32_t x = 1; x <= record.mapWidth; ++x)
-        for (std::int32_t y = 1; y <= record.mapHeight; ++y) {
-            if (!enterable(x, y) || !seen.insert({x, y}).second) continue;
-            std::vector<std::pair<std::int32_t, std::int32_t>> todo{{x, y}};
-            std::int32_t size = 0;
-            while (!todo.empty()) {
-                const auto [cx, cy] = todo.back();
-                todo.pop_back();
-                ++size;
-                const std::pair<std::int32_t, std::int32_t> next[] = {
-                    {cx + 1, cy}, {cx - 1, cy}, {cx, cy + 1}, {cx, cy - 1}};
-                for (const auto& [nx, ny] : next)
-                    if (nx >= 1 && ny >= 1 && nx <= record.mapWidth && ny <= record.mapHeight &&
-                        enterable(nx, ny) && seen.insert({nx, ny}).second)
-                        todo.push_back({nx, ny});
-            }
-            sizes.push_back(size);
-        }
-    std::sort(sizes.begin(), sizes.end(), std::greater<>());
-    return sizes;
-}
-
 struct AreasCase {
     std::int32_t stage;
-    Opened opened;
-    std::vector<std::int32_t> sizes;
+    WayOpen opened;
+    std::multiset<std::int32_t> sizes;
 };
 
 // Which parts of each map are joined as its gates open, counted from the drawn maps.
@@ -465,7 +368,7 @@ TEST_F(LastMapsTest, GatesJoinTheMapsAreasAsTheyOpen) {
     };
     for (const AreasCase& c : cases) {
         SCOPED_TRACE("stage " + std::to_string(c.stage) + " with " +
-                     std::to_string(c.opened.locations.size()) + " locations operated");
+                     std::to_string(c.opened.operated.size()) + " locations operated");
         buildStageMap(c.stage);
         EXPECT_EQ(areaSizes(c.stage, c.opened), c.sizes);
     }

@@ -7,18 +7,15 @@
 #include "data/maps/stage_maps.h"
 #include "shell/base/game_state.h"
 #include "support/game_fixture.h"
+#include "support/map_checks.h"
 
 namespace {
 
 using namespace stagemap;
 using namespace stagemap::fields;
 
-class StageMapTest : public GameTest {
+class StageMapTest : public MapTablesTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        buildDataTables();
-    }
     // Every cell of the whole battlefield a recognisable leftover of an earlier battle.
     static MapCell sentinel() {
         MapCell c;

@@ -16,13 +16,7 @@ namespace {
 
 using namespace stagemap;
 
-class TrainingFieldsTest : public GameTest {
-  protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        buildDataTables();
-    }
-};
+class TrainingFieldsTest : public MapTablesTest {};
 
 struct Field {
     const StageMap& (*map)();
@@ -35,30 +29,20 @@ const Field fields[] = {
 
 // Counted from the drawn grids.
 TEST_F(TrainingFieldsTest, FingerprintsMatchTheDrawnGrids) {
-    struct Expected {
-        const StageMap& (*map)();
-        std::map<std::int32_t, std::int32_t> kinds, blocking;
-        std::int64_t sumKindX, sumKindY;
+    // Every field is one zone, without traps, gates or renamed cells.
+    using Counts = std::map<std::int32_t, std::int32_t>;
+    auto oneZone = [](Counts kinds, Counts blocking, std::int64_t sumKindX, std::int64_t sumKindY) {
+        return MapFingerprint{kinds, {{0, 64}}, blocking, {}, {}, sumKindX, sumKindY, 0};
     };
-    const Expected expected[] = {
-        {trainingMapWood, {{1, 30}, {2, 20}, {6, 14}}, {{0, 44}, {1, 20}}, 696, 699},
-        {trainingMapFire, {{1, 36}, {3, 12}, {7, 16}}, {{0, 52}, {1, 12}}, 804, 804},
-        {trainingMapEarth, {{1, 18}, {3, 18}, {8, 28}}, {{0, 46}, {1, 18}}, 1362, 1348},
-        {trainingMapMetal, {{1, 14}, {2, 6}, {3, 12}, {9, 32}}, {{0, 46}, {1, 18}}, 1575, 1575},
-        {trainingMapWater, {{1, 35}, {2, 11}, {10, 16}, {24, 2}}, {{0, 51}, {1, 13}}, 1190, 1203},
-    };
-    for (const Expected& e : expected) {
-        SCOPED_TRACE("stage " + std::to_string(e.map().stage));
-        const MapFingerprint f = fingerprintOf(e.map());
-        EXPECT_EQ(f.kinds, e.kinds);
-        EXPECT_EQ(f.zones, (std::map<std::int32_t, std::int32_t>{{0, 64}}));
-        EXPECT_EQ(f.blocking, e.blocking);
-        EXPECT_TRUE(f.traps.empty());
-        EXPECT_TRUE(f.gates.empty());
-        EXPECT_EQ(f.sumKindX, e.sumKindX);
-        EXPECT_EQ(f.sumKindY, e.sumKindY);
-        EXPECT_EQ(f.renamed, 0);
-    }
+    expectFingerprints({
+        {trainingMapWood, oneZone({{1, 30}, {2, 20}, {6, 14}}, {{0, 44}, {1, 20}}, 696, 699)},
+        {trainingMapFire, oneZone({{1, 36}, {3, 12}, {7, 16}}, {{0, 52}, {1, 12}}, 804, 804)},
+        {trainingMapEarth, oneZone({{1, 18}, {3, 18}, {8, 28}}, {{0, 46}, {1, 18}}, 1362, 1348)},
+        {trainingMapMetal,
+         oneZone({{1, 14}, {2, 6}, {3, 12}, {9, 32}}, {{0, 46}, {1, 18}}, 1575, 1575)},
+        {trainingMapWater,
+         oneZone({{1, 35}, {2, 11}, {10, 16}, {24, 2}}, {{0, 51}, {1, 13}}, 1190, 1203)},
+    });
 }
 
 // Each field painted again from its description, plain ground first and then each kind

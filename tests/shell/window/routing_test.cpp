@@ -75,6 +75,7 @@ namespace {
 using RoutingTest = GameTest;
 
 TEST_F(RoutingTest, ARowOpeningDetailsOrSpellsRemembersItsPosition) {
+    game.actingWarrior = 1; // a blank warrior: its blank spell slot does nothing
     ListBoxModel& list = window().choiceList;
     list.addRow("标题");
     list.addRow("悟空", 3102);
