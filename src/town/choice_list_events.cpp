@@ -14,8 +14,11 @@ void onChoiceListEscape() {
         window().menu(MenuItem::BattleMap).enabled = true;
         resumeWalking();
         return;
-    case GameMode::Town: showTownMenu(currentTown()); return;
-    default: return;
+    case GameMode::Town:
+        showTownMenu(currentTown());
+        return;
+    default:
+        return;
     }
 }
 
@@ -24,15 +27,77 @@ void onChoiceListSelect() {
     describeChoice(window().choiceList.selectedValue());
 }
 
+namespace {
+// A description goes into the text box, which it enables, and reaches a listening player
+// while the keyboard stays on the list.
+void showDescription(const std::string& text) {
+    WindowModel& w = window();
+    w.textEnabled = true;
+    w.showText(text);
+}
+} // namespace
+
+// Rows the game describes: units on the field (3000 + unit code), a unit's details
+// ((100 + unit code) x 100 + part), the battle's items (8000 + item) and the shop's
+// ordinary wares (51000 + 100 x kind + number). Every other row only empties the text
+// box and leaves it as enabled as it was.
 void describeChoice(std::int32_t v) {
     WindowModel& w = window();
     w.setText("");
-    if (v > ChoiceCode::unitDetails + UnitCode::warrior && v < ChoiceCode::unitDetails + UnitCode::none) {
-        w.textEnabled = true;
-        w.showText(describeUnit(v - ChoiceCode::unitDetails, 1));
+    if (v > ChoiceCode::unitDetails + UnitCode::warrior &&
+        v < ChoiceCode::unitDetails + UnitCode::none) {
+        describeCharacter(v - ChoiceCode::unitDetails);
+        return;
+    }
+    if (v >= 10001 && v <= 49999) {
+        describeCharacterPart(v / 100 - 100, v % 100);
+        return;
     }
     if (v > ChoiceCode::item && v < ChoiceCode::deity) {
-        w.textEnabled = true;
-        w.showText(describeItem(v - ChoiceCode::item));
+        showDescription(describeItem(v - ChoiceCode::item));
+        return;
+    }
+    if (v >= ChoiceCode::shop + 101 && v <= ChoiceCode::shop + 199) {
+        showDescription(describeItem(v - ChoiceCode::shop - 100));
+        return;
+    }
+    if (v >= ChoiceCode::shop + 201 && v <= ChoiceCode::shop + 299) {
+        showDescription(describeWeapon(0, v - ChoiceCode::shop - 200, 0));
+        return;
+    }
+    if (v >= ChoiceCode::shop + 301 && v <= ChoiceCode::shop + 399) {
+        showDescription(describeClothing(0, v - ChoiceCode::shop - 300, 0));
+        return;
+    }
+    if (v >= ChoiceCode::shop + 401 && v <= ChoiceCode::shop + 499) {
+        showDescription(describeOrnament(0, v - ChoiceCode::shop - 400));
+        return;
+    }
+}
+
+void describeCharacter(std::int32_t unitCode) {
+    showDescription(describeUnit(unitCode, 1));
+}
+
+void describeCharacterPart(std::int32_t unitCode, std::int32_t part) {
+    window().textEnabled = true;
+    switch (part) {
+    case DetailPart::status:
+        return showDescription(describeUnit(unitCode, 0));
+    case DetailPart::weapon:
+        return showDescription(describeWeapon(unitCode, 0, 1));
+    case DetailPart::spareWeapon:
+        return showDescription(describeWeapon(unitCode, 0, 0));
+    case DetailPart::clothing:
+        return showDescription(describeClothing(unitCode, 0, 1));
+    case DetailPart::spareClothing:
+        return showDescription(describeClothing(unitCode, 0, 0));
+    case DetailPart::ornament:
+        return showDescription(describeOrnament(unitCode, 0));
+    default:
+        // Parts 6 to 10 name nothing: the text box stays empty.
+        if (part > DetailPart::spell)
+            showDescription(describeSpell(unitCode, part - DetailPart::spell));
+        return;
     }
 }

@@ -8,18 +8,5 @@
 #include "shell/window/entry_points.h"
 
 namespace {
-void notYet() { showMessage("此功能尚未完成。"); }
+[[maybe_unused]] void notYet() { showMessage("此功能尚未完成。"); }
 } // namespace
-
-// Towns.
-void openShop(std::int32_t) { notYet(); }
-void openDojo(std::int32_t) { notYet(); }
-void openMartialHall(std::int32_t) { notYet(); }
-void openTemple(std::int32_t) { notYet(); }
-void chooseDestination(std::int32_t) { notYet(); }
-void listPartyMembers(std::int32_t) { notYet(); }
-void manageInventory(std::int32_t) { notYet(); }
-void buyEquipment(std::int32_t) {}
-void learnSpell(std::int32_t) {}
-void swapEquipment(std::int32_t) {}
-void showCharacterDetails(std::int32_t) {}

@@ -83,6 +83,11 @@ TEST_F(RoutingTest, ARowOpeningDetailsOrSpellsRemembersItsPosition) {
     list.selected = 1;
     dispatchChoice();
     EXPECT_EQ(game.savedChoice, 1);
+    // The details have replaced the rows: the list again, for the spell row.
+    list.clear();
+    list.addRow("标题");
+    list.addRow("悟空", 3102);
+    list.addRow("法术", 5003);
     list.selected = 2;
     dispatchChoice();
     EXPECT_EQ(game.savedChoice, 2);

@@ -1,0 +1,259 @@
+// A town visited by keys in the real window, offscreen, as a screen reader is told it:
+// the town menu and every service list presented with their rows, the description of a
+// selected ware or piece spoken once after its row while the keyboard stays on the list,
+// and the boxes of a purchase, a swap and the road out.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleEvent>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include "battle/units/units.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt_app.h"
+#include "shell/base/codes.h"
+#include "shell/base/game_state.h"
+#include "shell/base/step_queue.h"
+#include "shell/story/story.h"
+#include "support/game_fixture.h"
+#include "support/transcript_file.h"
+#include "town/town.h"
+
+namespace {
+
+using Heard = std::vector<std::string>;
+
+// The accessibility events a screen reader speaks from, one line each: "focus <name>",
+// "left <name>", "row <list> <row>", "say <text>" (a notification shown), and the text
+// box's "removed", "inserted" and "caret"; the boxes come in as "box <text>".
+Heard* recording = nullptr;
+
+std::string nameOf(QAccessibleInterface* iface) {
+    return iface ? iface->text(QAccessible::Name).toStdString() : std::string("?");
+}
+
+void record(QAccessibleEvent* event) {
+    if (!recording) return;
+    QAccessibleInterface* iface = event->accessibleInterface();
+    switch (event->type()) {
+    case QAccessible::Focus:
+        if (!iface) break;
+        if (!iface->state().focused)
+            recording->push_back("left " + nameOf(iface));
+        else if (event->child() >= 0)
+            recording->push_back("row " + nameOf(iface->parent()) + " " + nameOf(iface));
+        else
+            recording->push_back("focus " + nameOf(iface));
+        break;
+    case QAccessible::TextCaretMoved:
+        recording->push_back("caret " + nameOf(iface));
+        break;
+    case QAccessible::TextInserted:
+        recording->push_back("inserted " + nameOf(iface));
+        break;
+    case QAccessible::TextRemoved:
+        recording->push_back("removed " + nameOf(iface));
+        break;
+    case QAccessible::ObjectShow:
+        if (iface && iface->role() == QAccessible::Notification && iface->parent() &&
+            iface->parent()->role() == QAccessible::StatusBar && iface->rect().isEmpty())
+            recording->push_back("say " + nameOf(iface));
+        break;
+    default:
+        break;
+    }
+}
+
+// Boxes as the desktop handles them: the box takes the keyboard from the window while it
+// is open, and gives it back as it closes.
+class DesktopBoxes : public ScriptedPlatform {
+  public:
+    QWidget* window = nullptr;
+    Answer messageBox(const std::string& text, const std::string& title, Buttons buttons) override {
+        QApplication::setActiveWindow(nullptr);
+        if (recording) recording->push_back("box " + text);
+        QApplication::setActiveWindow(window);
+        return ScriptedPlatform::messageBox(text, title, buttons);
+    }
+};
+
+class TownScreenReaderTest : public GameTest {
+  protected:
+    void SetUp() override {
+        testApplication();
+        GameTest::SetUp();
+        setPlatform(&desktop);
+        view = std::make_unique<MainWindow>(); // builds the tables
+        desktop.window = view.get();
+        view->show();
+        QApplication::setActiveWindow(view.get());
+        QCoreApplication::processEvents();
+        game.route = Route::holyMonk;
+        game.difficulty = 1;
+        game.party.clear();
+        game.loadingGame = 1; // no joining boxes
+        createUnit(1, 1, 5, UnitKind::partyMember);
+        createUnit(2, 2, 5, UnitKind::partyMember);
+        game.loadingGame = 0;
+        game.silver = 1000;
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        previousHandler = QAccessible::installUpdateHandler(record);
+        recording = &heard;
+    }
+    void TearDown() override {
+        recording = nullptr;
+        QAccessible::installUpdateHandler(previousHandler);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        view.reset();
+        QCoreApplication::processEvents();
+        GameTest::TearDown();
+    }
+    void press(QWidget* w, int qtKey, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &down);
+            QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &up);
+            QCoreApplication::processEvents();
+        }
+    }
+    void list(int qtKey, int times = 1) { press(view->choiceList(), qtKey, times); }
+    Heard told() { return std::exchange(heard, {}); }
+
+    DesktopBoxes desktop;
+    std::unique_ptr<MainWindow> view;
+    Heard heard;
+    QAccessible::UpdateHandler previousHandler = nullptr;
+};
+
+bool has(const Heard& heard, const std::string& line) {
+    return std::find(heard.begin(), heard.end(), line) != heard.end();
+}
+// What is spoken and where the player stands, without the text box's own changes.
+Heard speech(const Heard& heard) {
+    Heard out;
+    for (const std::string& h : heard)
+        if (h.rfind("removed ", 0) != 0 && h.rfind("inserted ", 0) != 0 &&
+            h.rfind("caret ", 0) != 0)
+            out.push_back(h);
+    return out;
+}
+std::string spoken(std::string text) {
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
+        text.replace(at, 2, "\n");
+    return text;
+}
+
+TEST_F(TownScreenReaderTest, AVisitToBaoXiangIsToldRowByRowWithEveryDescriptionOnce) {
+    runHandler(stepOf<showPlotNode>(67));
+    view->render();
+    QCoreApplication::processEvents();
+    Heard visit;
+    const auto step = [&](const char* what) {
+        const Heard now = told();
+        visit.push_back(std::string("## ") + what);
+        visit.insert(visit.end(), now.begin(), now.end());
+        return now;
+    };
+    told();
+
+    press(view->textBox(), Qt::Key_Space); // the arrival box, then the town menu
+    Heard now = step("Space: into the town");
+    ASSERT_GE(now.size(), 2u);
+    EXPECT_EQ(now.back(),
+              "row 选择列表框 百花羞向唐僧一行人拱手道：‘欢迎圣僧来到宝象国，请随便走走吧。");
+
+    list(Qt::Key_Down);
+    step("Down: 商店");
+    list(Qt::Key_Space);
+    now = step("Space: the shop");
+    EXPECT_EQ(now.back(), "row 选择列表框 宝象国的商店中目前有以下商品出售：");
+
+    list(Qt::Key_End);
+    step("End: the last special sale");
+    list(Qt::Key_Up, 5);
+    step("Up x5: 特卖武器");
+    list(Qt::Key_Up);
+    now = step("Up: 水灵珠");
+    // The row, then its description, spoken once; the keyboard stays on the list.
+    const std::string pearl = "say " + spoken(describeOrnament(0, 5));
+    EXPECT_EQ(speech(now), (Heard{"row 选择列表框 33、水灵珠:400两银子", pearl}));
+    EXPECT_TRUE(view->choiceList()->hasFocus());
+
+    list(Qt::Key_Space);
+    step("Space: the members");
+    list(Qt::Key_Down, 2);
+    step("Down x2: 孙悟空");
+    list(Qt::Key_Space);
+    now = step("Space: bought");
+    EXPECT_TRUE(has(now, "box 你确定要购买水灵珠并作为孙悟空的饰品吗？"));
+    EXPECT_TRUE(has(now, "box 孙悟空花400两银子买下了水灵珠作为饰品。"));
+    EXPECT_EQ(now.back(), "row 选择列表框 宝象国的商店中目前有以下商品出售：");
+
+    list(Qt::Key_Escape);
+    step("Esc: the town menu");
+    list(Qt::Key_End);
+    list(Qt::Key_Up);
+    step("End, Up: 查看人物情况");
+    list(Qt::Key_Space);
+    now = step("Space: the party list, no row selected");
+    EXPECT_FALSE(has(now, "row 选择列表框 1、唐三藏：LV5"));
+    list(Qt::Key_Down, 3);
+    step("Down x3: 孙悟空");
+    list(Qt::Key_Space);
+    step("Space: his details");
+    list(Qt::Key_Down, 7);
+    now = step("Down x7: his ornament");
+    EXPECT_EQ(std::count(now.begin(), now.end(), pearl), 1);
+    EXPECT_EQ(now.back(), pearl);
+    list(Qt::Key_End);
+    step("End: 返回");
+    list(Qt::Key_Space);
+    step("Space: the party list again");
+
+    list(Qt::Key_Escape);
+    list(Qt::Key_End);
+    step("Esc, End: 查看操作物品");
+    list(Qt::Key_Space);
+    step("Space: the equipment");
+    list(Qt::Key_Down, 9);
+    step("Down x9: 孙悟空's weapon");
+    list(Qt::Key_Return);
+    now = step("Enter: no spare weapon");
+    EXPECT_TRUE(has(now, "box 孙悟空没有备用武器，无法更换武器！"));
+
+    list(Qt::Key_Escape);
+    list(Qt::Key_End);
+    list(Qt::Key_Up, 2);
+    step("Esc, End, Up x2: 离开");
+    list(Qt::Key_Space);
+    step("Space: the roads");
+    list(Qt::Key_Down);
+    list(Qt::Key_Space);
+    now = step("Down, Space: to 黑水河");
+    EXPECT_TRUE(has(now, "box 你确定要离开宝象国，前往黑水河吗？"));
+    EXPECT_EQ(game.currentPlotIndex, 68);
+    EXPECT_EQ(now.back(), "say " + spoken(game.plotNodes[68].text));
+
+    // Nothing is spoken twice over.
+    for (std::size_t i = 1; i < visit.size(); ++i)
+        if (visit[i].rfind("say ", 0) == 0) {
+            EXPECT_NE(visit[i], visit[i - 1]) << i;
+        }
+    expectTranscript(visit, "town_visit_heard.txt");
+}
+
+} // namespace
