@@ -18,14 +18,6 @@
 
 namespace {
 
-void press(QWidget* w, int qtKey) {
-    QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &down);
-    QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &up);
-    QCoreApplication::processEvents();
-}
-
 class BattleWindowTest : public GameTest {
   protected:
     void SetUp() override {
@@ -54,30 +46,32 @@ TEST_F(BattleWindowTest, TheFirstBattleWonByKeys) {
     QCoreApplication::processEvents();
     while (game.plotNodes[game.currentPlotIndex].kind != PlotNodeKind::battle) {
         if (game.gameMode == GameMode::Question) {
-            for (int i = 0; i < 6; ++i) press(view->choiceList(), Qt::Key_Down);
-            press(view->choiceList(), Qt::Key_Space); // the fifth answer
+            for (int i = 0; i < 6; ++i)
+                pressKey(view->choiceList(), Qt::Key_Down);
+            pressKey(view->choiceList(), Qt::Key_Space); // the fifth answer
         } else {
-            press(view->textBox(), Qt::Key_Space);
+            pressKey(view->textBox(), Qt::Key_Space);
         }
     }
-    press(view->textBox(), Qt::Key_Space);
+    pressKey(view->textBox(), Qt::Key_Space);
     ASSERT_EQ(fake.boxes.back().title, "准备战斗");
     EXPECT_TRUE(view->choiceList()->hasFocus());
 
-    press(view->choiceList(), Qt::Key_Down);
-    press(view->choiceList(), Qt::Key_Space); // the monk
+    pressKey(view->choiceList(), Qt::Key_Down);
+    pressKey(view->choiceList(), Qt::Key_Space); // the monk
     EXPECT_TRUE(view->actionList()->hasFocus());
     EXPECT_EQ(actionRow(), "平地：X7，Y2；");
-    press(view->actionList(), Qt::Key_Space); // on the start cell
+    pressKey(view->actionList(), Qt::Key_Space); // on the start cell
     EXPECT_TRUE(view->choiceList()->hasFocus());
-    press(view->choiceList(), Qt::Key_End);
-    press(view->choiceList(), Qt::Key_Space); // "确定", and OK in its box
+    pressKey(view->choiceList(), Qt::Key_End);
+    pressKey(view->choiceList(), Qt::Key_Space); // "确定", and OK in its box
     ASSERT_EQ(game.gameMode, GameMode::Walk);
     EXPECT_EQ(actionRow(), "唐三藏，平地：X7，Y2；");
     EXPECT_TRUE(view->actionList()->hasFocus());
     EXPECT_TRUE(view->textBox()->isEnabled());
     EXPECT_EQ(shownText().rfind("平地：X7，Y2；", 0), 0u);
-    for (auto& e : game.enemies) e.paralysisTurns = 99; // they stand still
+    for (auto& e : game.enemies)
+        e.paralysisTurns = 99; // they stand still
 
     const std::initializer_list<int> turns[] = {
         {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up},       {Qt::Key_Up, Qt::Key_Left, Qt::Key_Left},
@@ -85,7 +79,8 @@ TEST_F(BattleWindowTest, TheFirstBattleWonByKeys) {
         {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left}, {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up},
         {Qt::Key_Up, Qt::Key_Right, Qt::Key_Up}};
     for (const auto& turn : turns) {
-        for (int key : turn) press(view->actionList(), key);
+        for (int key : turn)
+            pressKey(view->actionList(), key);
         view->menuAction(MenuItem::FinishAction)->trigger();
         QCoreApplication::processEvents();
     }

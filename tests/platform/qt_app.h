@@ -1,6 +1,9 @@
 // The one QApplication of the platform tests, made on first use and kept to the end.
 #pragma once
 #include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
 #include <cstdlib>
 
 inline QApplication& testApplication() {
@@ -12,4 +15,16 @@ inline QApplication& testApplication() {
         return new QApplication(argc, argv);
     }();
     return *app;
+}
+
+// A key pressed and released on a control, as a hand does, and the events that follow.
+inline void pressKey(QWidget* w, int qtKey, int times = 1,
+                     Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    for (int i = 0; i < times; ++i) {
+        QKeyEvent down(QEvent::KeyPress, qtKey, mods);
+        QCoreApplication::sendEvent(w, &down);
+        QKeyEvent up(QEvent::KeyRelease, qtKey, mods);
+        QCoreApplication::sendEvent(w, &up);
+        QCoreApplication::processEvents();
+    }
 }

@@ -24,6 +24,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include "platform/listening.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt_app.h"
 #include "shell/base/codes.h"
@@ -31,71 +32,6 @@
 #include "support/game_fixture.h"
 
 namespace {
-
-using Heard = std::vector<std::string>;
-
-// Every accessibility event Orca acts on here, as a line: "focus <name>", "left <name>"
-// (the focus event of a control that has lost the focus), "row <list> <row text>",
-// "caret <name>", "removed <name>" / "inserted <name>" / "updated <name>" (the text box's
-// text changing) or "say <text>" (a 0x0 notification in a 0x0 status bar shown).
-Heard* recording = nullptr;
-
-std::string nameOf(QAccessibleInterface* iface) {
-    return iface ? iface->text(QAccessible::Name).toStdString() : std::string("?");
-}
-
-void record(QAccessibleEvent* event) {
-    if (!recording) return;
-    QAccessibleInterface* iface = event->accessibleInterface();
-    switch (event->type()) {
-    case QAccessible::Focus:
-        if (!iface) break;
-        if (!iface->state().focused)
-            recording->push_back("left " + nameOf(iface));
-        else if (event->child() >= 0)
-            recording->push_back("row " + nameOf(iface->parent()) + " " + nameOf(iface));
-        else
-            recording->push_back("focus " + nameOf(iface));
-        break;
-    case QAccessible::TextCaretMoved:
-        recording->push_back("caret " + nameOf(iface));
-        break;
-    case QAccessible::TextInserted:
-        recording->push_back("inserted " + nameOf(iface));
-        break;
-    case QAccessible::TextRemoved:
-        recording->push_back("removed " + nameOf(iface));
-        break;
-    case QAccessible::TextUpdated:
-        recording->push_back("updated " + nameOf(iface));
-        break;
-    case QAccessible::ObjectShow:
-        if (iface && iface->role() == QAccessible::Notification && iface->parent() &&
-            iface->parent()->role() == QAccessible::StatusBar && iface->rect().isEmpty() &&
-            iface->parent()->rect().isEmpty())
-            recording->push_back("say " + nameOf(iface));
-        break;
-    default:
-        break;
-    }
-}
-
-// Boxes as the desktop handles them: the box takes the keyboard from the window while it
-// is open, and the desktop gives the window back either while the box is still closing
-// or only after the game has gone on.
-class DesktopBoxes : public ScriptedPlatform {
-  public:
-    QWidget* window = nullptr;
-    bool windowBackAtOnce = true;
-    std::function<void()> whileOpen;
-
-    Answer messageBox(const std::string& text, const std::string& title, Buttons buttons) override {
-        QApplication::setActiveWindow(nullptr);
-        if (whileOpen) whileOpen();
-        if (windowBackAtOnce) QApplication::setActiveWindow(window);
-        return ScriptedPlatform::messageBox(text, title, buttons);
-    }
-};
 
 class ScreenReaderTest : public GameTest {
   protected:
@@ -110,14 +46,10 @@ class ScreenReaderTest : public GameTest {
         QCoreApplication::processEvents();
         writeStory();
         // As with a screen reader listening: the widgets tell what they tell one.
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-        previousHandler = QAccessible::installUpdateHandler(record);
-        recording = &heard;
+        listening = std::make_unique<Listening>();
     }
     void TearDown() override {
-        recording = nullptr;
-        QAccessible::installUpdateHandler(previousHandler);
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        listening.reset();
         view.reset();
         QCoreApplication::processEvents();
         GameTest::TearDown();
@@ -149,14 +81,6 @@ class ScreenReaderTest : public GameTest {
         town.arrivalText = "村里炊烟袅袅。";
     }
 
-    // The keys a player presses, each followed by the event loop running dry.
-    void press(QWidget* w, int qtKey) {
-        QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &down);
-        QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &up);
-        QCoreApplication::processEvents();
-    }
     void startNewGame() {
         desktop.answers = {Answer::Ok};
         desktop.inputs = {"1"};
@@ -164,18 +88,17 @@ class ScreenReaderTest : public GameTest {
         QCoreApplication::processEvents();
     }
     // What was told since the last call.
-    Heard told() { return std::exchange(heard, {}); }
+    Heard told() { return listening->told(); }
 
     DesktopBoxes desktop;
     std::unique_ptr<MainWindow> view;
-    Heard heard;
-    QAccessible::UpdateHandler previousHandler = nullptr;
+    std::unique_ptr<Listening> listening;
 };
 
 TEST_F(ScreenReaderTest, ATurnedPageIsToldOnceAndSpokenWhole) {
     startNewGame();
     told();
-    press(view->textBox(), Qt::Key_Space);
+    pressKey(view->textBox(), Qt::Key_Space);
     // One change of the text box's text (not a second one from the window), and the
     // whole page in a notification; the focus stays in the text box, untold.
     EXPECT_EQ(told(), (Heard{"removed 文字编辑框", "inserted 文字编辑框", "caret 文字编辑框",
@@ -195,9 +118,9 @@ TEST_F(ScreenReaderTest, ATurnedPageIsToldOnceAndSpokenWhole) {
 
 TEST_F(ScreenReaderTest, ANewQuestionIsToldAsTheListFollowedByItsQuestionRow) {
     startNewGame();
-    press(view->textBox(), Qt::Key_Space);
+    pressKey(view->textBox(), Qt::Key_Space);
     told();
-    press(view->textBox(), Qt::Key_Space);
+    pressKey(view->textBox(), Qt::Key_Space);
     const Heard heard = told();
     // Orca presents the last focus it is told: the list, then its row.
     ASSERT_GE(heard.size(), 2u);
@@ -215,21 +138,21 @@ TEST_F(ScreenReaderTest, AfterABoxThePageOrTheListIsToldOnceTheWindowIsBack) {
         TearDown();
         SetUp();
         startNewGame();
-        press(view->textBox(), Qt::Key_Space);
-        press(view->textBox(), Qt::Key_Space); // the question
-        press(view->choiceList(), Qt::Key_Down);
-        press(view->choiceList(), Qt::Key_Down);
+        pressKey(view->textBox(), Qt::Key_Space);
+        pressKey(view->textBox(), Qt::Key_Space); // the question
+        pressKey(view->choiceList(), Qt::Key_Down);
+        pressKey(view->choiceList(), Qt::Key_Down);
         told();
         desktop.windowBackAtOnce = windowBackAtOnce;
         const auto windowBack = [&] {
             if (windowBackAtOnce) return;
-            for (const std::string& h : heard) // nothing is spoken into a window not there
+            for (const std::string& h : listening->heard) // nothing spoken into a window not there
                 EXPECT_NE(h.rfind("say ", 0), 0u) << h;
             QApplication::setActiveWindow(view.get());
             QCoreApplication::processEvents();
         };
 
-        press(view->choiceList(), Qt::Key_Space); // the answer's box, then a page
+        pressKey(view->choiceList(), Qt::Key_Space); // the answer's box, then a page
         windowBack();
         // The list gives up the focus as the box opens. Once back, the caret is told
         // before the text box's focus, so Orca reads no first line; then the whole page.
@@ -238,7 +161,7 @@ TEST_F(ScreenReaderTest, AfterABoxThePageOrTheListIsToldOnceTheWindowIsBack) {
                                  "focus 文字编辑框", "say 翻过山岭"}));
         EXPECT_EQ(desktop.boxTexts().back(), "老者点头。\r\n增加了3000两银子！");
 
-        press(view->textBox(), Qt::Key_Space); // the arrival box, then the town's menu
+        pressKey(view->textBox(), Qt::Key_Space); // the arrival box, then the town's menu
         windowBack();
         const Heard heard = told();
         ASSERT_GE(heard.size(), 2u);
@@ -256,21 +179,22 @@ TEST_F(ScreenReaderTest, WhatCameBeforeABoxIsSpokenBeforeItOpensAndNotAgain) {
     startNewGame();
     told();
     Heard whileOpen;
-    desktop.whileOpen = [&] { whileOpen = heard; };
+    desktop.whileOpen = [&] { whileOpen = listening->heard; };
     win().showText("打开方框之前的一页"); // not drawn yet: the box draws it first
     view->menuAction(MenuItem::About)->trigger();
     // Spoken, and then the text box gives up the focus for the box.
     ASSERT_GE(whileOpen.size(), 2u);
     EXPECT_EQ(Heard(whileOpen.end() - 2, whileOpen.end()),
               (Heard{"say 打开方框之前的一页", "left 文字编辑框"}));
+    const Heard heard = listening->heard;
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "say 打开方框之前的一页"), 1);
     EXPECT_TRUE(view->textBox()->hasFocus()); // back where it was
 }
 
 TEST_F(ScreenReaderTest, NewRowsInTheFocusedListAreToldAsANewList) {
     startNewGame();
-    press(view->textBox(), Qt::Key_Space);
-    press(view->textBox(), Qt::Key_Space); // the question has the focus
+    pressKey(view->textBox(), Qt::Key_Space);
+    pressKey(view->textBox(), Qt::Key_Space); // the question has the focus
     told();
     win().choiceList.clear();
     win().choiceList.addRow("商店");
@@ -283,7 +207,7 @@ TEST_F(ScreenReaderTest, NewRowsInTheFocusedListAreToldAsANewList) {
               (Heard{"focus 选择列表框", "row 选择列表框 离开"}));
 
     // The player moving to another row is told that row alone.
-    press(view->choiceList(), Qt::Key_Up);
+    pressKey(view->choiceList(), Qt::Key_Up);
     EXPECT_EQ(told(), Heard{"row 选择列表框 商店"});
 }
 

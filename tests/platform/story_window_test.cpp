@@ -18,14 +18,6 @@
 
 namespace {
 
-void press(QWidget* w, int qtKey) {
-    QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &down);
-    QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &up);
-    QCoreApplication::processEvents();
-}
-
 class StoryWindowTest : public GameTest {
   protected:
     void SetUp() override {
@@ -94,25 +86,25 @@ TEST_F(StoryWindowTest, ANewGamePlayedByKeys) {
     EXPECT_TRUE(view->textBox()->hasFocus());
     EXPECT_FALSE(view->menuAction(MenuItem::NewGame)->isEnabled());
 
-    press(view->textBox(), Qt::Key_Space);
+    pressKey(view->textBox(), Qt::Key_Space);
     EXPECT_EQ(shownText(), "唐僧上路");
-    press(view->textBox(), Qt::Key_Space); // the empty party: the monk joins
+    pressKey(view->textBox(), Qt::Key_Space); // the empty party: the monk joins
     ASSERT_EQ(game.party.length(), 1);
     EXPECT_EQ(game.party[1].number, 1);
     EXPECT_EQ(shownText(), "老者拦路");
 
-    press(view->textBox(), Qt::Key_Space); // the question
+    pressKey(view->textBox(), Qt::Key_Space); // the question
     EXPECT_EQ(shownRows(),
               (std::vector<std::string>{"：\n前路何往？", "请选择:：", "向西", "向东"}));
     EXPECT_TRUE(view->choiceList()->hasFocus());
-    press(view->choiceList(), Qt::Key_Down);
-    press(view->choiceList(), Qt::Key_Down);
-    press(view->choiceList(), Qt::Key_Space); // "向西": 3000 silver
+    pressKey(view->choiceList(), Qt::Key_Down);
+    pressKey(view->choiceList(), Qt::Key_Down);
+    pressKey(view->choiceList(), Qt::Key_Space); // "向西": 3000 silver
     EXPECT_EQ(game.silver, 3000);
     EXPECT_EQ(fake.boxTexts().back(), "老者点头。\r\n增加了3000两银子！");
     EXPECT_EQ(shownText(), "翻过山岭");
 
-    press(view->textBox(), Qt::Key_Escape); // skips 4 and 5: into the town
+    pressKey(view->textBox(), Qt::Key_Escape); // skips 4 and 5: into the town
     EXPECT_EQ(fake.boxTexts().back(), "村里炊烟袅袅。");
     EXPECT_EQ(shownRows(), (std::vector<std::string>{
                                "刘母向唐僧一行人拱手道：‘欢迎圣僧来到刘家村，请随便走走吧。",

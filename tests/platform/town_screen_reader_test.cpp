@@ -22,6 +22,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include "battle/units/units.h"
+#include "platform/listening.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt_app.h"
 #include "shell/base/codes.h"
@@ -33,62 +34,6 @@
 #include "town/town.h"
 
 namespace {
-
-using Heard = std::vector<std::string>;
-
-// The accessibility events a screen reader speaks from, one line each: "focus <name>",
-// "left <name>", "row <list> <row>", "say <text>" (a notification shown), and the text
-// box's "removed", "inserted" and "caret"; the boxes come in as "box <text>".
-Heard* recording = nullptr;
-
-std::string nameOf(QAccessibleInterface* iface) {
-    return iface ? iface->text(QAccessible::Name).toStdString() : std::string("?");
-}
-
-void record(QAccessibleEvent* event) {
-    if (!recording) return;
-    QAccessibleInterface* iface = event->accessibleInterface();
-    switch (event->type()) {
-    case QAccessible::Focus:
-        if (!iface) break;
-        if (!iface->state().focused)
-            recording->push_back("left " + nameOf(iface));
-        else if (event->child() >= 0)
-            recording->push_back("row " + nameOf(iface->parent()) + " " + nameOf(iface));
-        else
-            recording->push_back("focus " + nameOf(iface));
-        break;
-    case QAccessible::TextCaretMoved:
-        recording->push_back("caret " + nameOf(iface));
-        break;
-    case QAccessible::TextInserted:
-        recording->push_back("inserted " + nameOf(iface));
-        break;
-    case QAccessible::TextRemoved:
-        recording->push_back("removed " + nameOf(iface));
-        break;
-    case QAccessible::ObjectShow:
-        if (iface && iface->role() == QAccessible::Notification && iface->parent() &&
-            iface->parent()->role() == QAccessible::StatusBar && iface->rect().isEmpty())
-            recording->push_back("say " + nameOf(iface));
-        break;
-    default:
-        break;
-    }
-}
-
-// Boxes as the desktop handles them: the box takes the keyboard from the window while it
-// is open, and gives it back as it closes.
-class DesktopBoxes : public ScriptedPlatform {
-  public:
-    QWidget* window = nullptr;
-    Answer messageBox(const std::string& text, const std::string& title, Buttons buttons) override {
-        QApplication::setActiveWindow(nullptr);
-        if (recording) recording->push_back("box " + text);
-        QApplication::setActiveWindow(window);
-        return ScriptedPlatform::messageBox(text, title, buttons);
-    }
-};
 
 class TownScreenReaderTest : public GameTest {
   protected:
@@ -109,34 +54,22 @@ class TownScreenReaderTest : public GameTest {
         createUnit(2, 2, 5, UnitKind::partyMember);
         game.loadingGame = 0;
         game.silver = 1000;
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-        previousHandler = QAccessible::installUpdateHandler(record);
-        recording = &heard;
+        listening = std::make_unique<Listening>();
+        desktop.boxesInto = &listening->heard;
     }
     void TearDown() override {
-        recording = nullptr;
-        QAccessible::installUpdateHandler(previousHandler);
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        desktop.boxesInto = nullptr;
+        listening.reset();
         view.reset();
         QCoreApplication::processEvents();
         GameTest::TearDown();
     }
-    void press(QWidget* w, int qtKey, int times = 1) {
-        for (int i = 0; i < times; ++i) {
-            QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier);
-            QCoreApplication::sendEvent(w, &down);
-            QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier);
-            QCoreApplication::sendEvent(w, &up);
-            QCoreApplication::processEvents();
-        }
-    }
-    void list(int qtKey, int times = 1) { press(view->choiceList(), qtKey, times); }
-    Heard told() { return std::exchange(heard, {}); }
+    void list(int qtKey, int times = 1) { pressKey(view->choiceList(), qtKey, times); }
+    Heard told() { return listening->told(); }
 
     DesktopBoxes desktop;
     std::unique_ptr<MainWindow> view;
-    Heard heard;
-    QAccessible::UpdateHandler previousHandler = nullptr;
+    std::unique_ptr<Listening> listening;
 };
 
 bool has(const Heard& heard, const std::string& line) {
@@ -170,7 +103,7 @@ TEST_F(TownScreenReaderTest, AVisitToBaoXiangIsToldRowByRowWithEveryDescriptionO
     };
     told();
 
-    press(view->textBox(), Qt::Key_Space); // the arrival box, then the town menu
+    pressKey(view->textBox(), Qt::Key_Space); // the arrival box, then the town menu
     Heard now = step("Space: into the town");
     ASSERT_GE(now.size(), 2u);
     EXPECT_EQ(now.back(),

@@ -1,0 +1,113 @@
+// What a screen reader is told by the real window: the accessibility events it speaks
+// from, recorded as lines, and message boxes that take the keyboard from the window as
+// the desktop's do.
+//
+// The lines: "focus <name>", "left <name>" (the focus event of a control that has lost
+// the focus), "row <list> <row text>", "caret <name>", "removed <name>" / "inserted
+// <name>" / "updated <name>" (the text box's text changing), "say <text>" (a 0x0
+// notification in a 0x0 status bar shown: spoken whole) and, where the boxes are asked
+// to, "box <text>".
+#pragma once
+#include <QAccessible>
+#include <QAccessibleEvent>
+#include <QApplication>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include "support/scripted_platform.h"
+
+using Heard = std::vector<std::string>;
+
+// While it lives, every accessibility event goes into `heard`, as with a screen reader
+// listening (offscreen Qt tells nobody otherwise).
+class Listening {
+  public:
+    Listening() {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        previous_ = QAccessible::installUpdateHandler(record);
+        current() = &heard;
+    }
+    ~Listening() {
+        current() = nullptr;
+        QAccessible::installUpdateHandler(previous_);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+
+    // What was told since the last call.
+    Heard told() { return std::exchange(heard, {}); }
+
+    Heard heard;
+
+  private:
+    static Heard*& current() {
+        static Heard* recording = nullptr;
+        return recording;
+    }
+    static std::string nameOf(QAccessibleInterface* iface) {
+        return iface ? iface->text(QAccessible::Name).toStdString() : std::string("?");
+    }
+    static void record(QAccessibleEvent* event) {
+        Heard* recording = current();
+        if (!recording) return;
+        QAccessibleInterface* iface = event->accessibleInterface();
+        switch (event->type()) {
+        case QAccessible::Focus:
+            if (!iface) break;
+            if (!iface->state().focused)
+                recording->push_back("left " + nameOf(iface));
+            else if (event->child() >= 0)
+                recording->push_back("row " + nameOf(iface->parent()) + " " + nameOf(iface));
+            else
+                recording->push_back("focus " + nameOf(iface));
+            break;
+        case QAccessible::TextCaretMoved:
+            recording->push_back("caret " + nameOf(iface));
+            break;
+        case QAccessible::TextInserted:
+            recording->push_back("inserted " + nameOf(iface));
+            break;
+        case QAccessible::TextRemoved:
+            recording->push_back("removed " + nameOf(iface));
+            break;
+        case QAccessible::TextUpdated:
+            recording->push_back("updated " + nameOf(iface));
+            break;
+        case QAccessible::ObjectShow:
+            if (iface && iface->role() == QAccessible::Notification && iface->parent() &&
+                iface->parent()->role() == QAccessible::StatusBar && iface->rect().isEmpty() &&
+                iface->parent()->rect().isEmpty())
+                recording->push_back("say " + nameOf(iface));
+            break;
+        default:
+            break;
+        }
+    }
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+// Boxes as the desktop handles them: the box takes the keyboard from the window while it
+// is open, and the desktop gives the window back either while the box is still closing
+// or only after the game has gone on.
+class DesktopBoxes : public ScriptedPlatform {
+  public:
+    QWidget* window = nullptr;
+    bool windowBackAtOnce = true;
+    std::function<void()> whileOpen;
+    Heard* boxesInto = nullptr; // where each box is noted as "box <text>", if anywhere
+
+    Answer messageBox(const std::string& text, const std::string& title, Buttons buttons) override {
+        QApplication::setActiveWindow(nullptr);
+        if (boxesInto) boxesInto->push_back("box " + text);
+        if (whileOpen) whileOpen();
+        if (windowBackAtOnce) QApplication::setActiveWindow(window);
+        return ScriptedPlatform::messageBox(text, title, buttons);
+    }
+};
