@@ -12,31 +12,18 @@
 
 #include "platform/qt/main_window.h"
 #include "platform/qt_app.h"
+#include "platform/window_fixture.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
 #include "support/game_fixture.h"
 
 namespace {
 
-class BattleWindowTest : public GameTest {
+class BattleWindowTest : public RealWindowTest {
   protected:
-    void SetUp() override {
-        testApplication();
-        GameTest::SetUp();
-        view = std::make_unique<MainWindow>();
-        view->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        view.reset();
-        QCoreApplication::processEvents();
-        GameTest::TearDown();
-    }
-    std::string shownText() const { return view->textBox()->toPlainText().toStdString(); }
     std::string actionRow() const {
         return view->actionList()->count() ? view->actionList()->item(0)->text().toStdString() : "";
     }
-    std::unique_ptr<MainWindow> view;
 };
 
 TEST_F(BattleWindowTest, TheFirstBattleWonByKeys) {

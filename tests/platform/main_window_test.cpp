@@ -21,6 +21,7 @@
 
 #include "platform/qt/main_window.h"
 #include "platform/qt_app.h"
+#include "platform/window_fixture.h"
 #include "shell/base/game_state.h"
 #include "shell/base/sound.h"
 #include "shell/window/events.h"
@@ -63,24 +64,8 @@ void click(QListWidget* list, int row, Qt::KeyboardModifiers mods = Qt::NoModifi
     QCoreApplication::sendEvent(list->viewport(), &up);
 }
 
-class MainWindowTest : public GameTest {
+class MainWindowTest : public RealWindowTest {
   protected:
-    void SetUp() override {
-        testApplication();
-        GameTest::SetUp();
-        beforeWindow();
-        view = std::make_unique<MainWindow>();
-        view->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        view.reset();
-        QCoreApplication::processEvents();
-        GameTest::TearDown();
-    }
-
-    virtual void beforeWindow() {}
-
     // The choice list enabled by the game with three rows, the first one selected.
     void offerChoices() {
         win().choiceList.clear();
@@ -91,8 +76,6 @@ class MainWindowTest : public GameTest {
         win().focus = Control::ChoiceList;
         view->render();
     }
-
-    std::unique_ptr<MainWindow> view;
 };
 
 TEST_F(MainWindowTest, StartUpShowsCaptionMenusAndLockedControls) {

@@ -12,26 +12,18 @@
 
 #include "platform/qt/main_window.h"
 #include "platform/qt_app.h"
+#include "platform/window_fixture.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
 #include "support/game_fixture.h"
 
 namespace {
 
-class StoryWindowTest : public GameTest {
+class StoryWindowTest : public RealWindowTest {
   protected:
     void SetUp() override {
-        testApplication();
-        GameTest::SetUp();
-        view = std::make_unique<MainWindow>();
-        view->show();
-        QCoreApplication::processEvents();
+        RealWindowTest::SetUp();
         writeStory(); // over the built-in story, once the window has built the tables
-    }
-    void TearDown() override {
-        view.reset();
-        QCoreApplication::processEvents();
-        GameTest::TearDown();
     }
 
     static void page(int i, const char* text, std::int32_t kind) {
@@ -63,15 +55,12 @@ class StoryWindowTest : public GameTest {
         town.shopItems = {1};
     }
 
-    std::string shownText() const { return view->textBox()->toPlainText().toStdString(); }
     std::vector<std::string> shownRows() const {
         std::vector<std::string> rows;
         for (int i = 0; i < view->choiceList()->count(); ++i)
             rows.push_back(view->choiceList()->item(i)->text().toStdString());
         return rows;
     }
-
-    std::unique_ptr<MainWindow> view;
 };
 
 TEST_F(StoryWindowTest, ANewGamePlayedByKeys) {
