@@ -36,11 +36,12 @@ const CharacterRecord& actingWarrior() {
     return game.warriors[game.actingWarrior];
 }
 
-// A cell the acting warrior may walk onto, as the arrow keys allow.
-bool passable(std::int32_t x, std::int32_t y) {
+// A cell the acting warrior may walk onto, as the arrow keys allow (or would, were it
+// floating).
+bool passable(std::int32_t x, std::int32_t y, bool floating = false) {
     const CharacterRecord& w = actingWarrior();
     const MapCell& cell = game.battlefield[x][y];
-    const bool airborne = floatsOrFlies(w);
+    const bool airborne = floating || floatsOrFlies(w);
     if (cellClosed(cell, airborne)) return false;
     return airborne || !holdsEnemy(cell) || cell.occupantSlots[2] < 1;
 }
@@ -53,8 +54,23 @@ bool stoppable(std::int32_t x, std::int32_t y) {
            cell.occupantSlots[2] == 0 && cell.occupantSlots[3] == 0 && passable(x, y);
 }
 
-// Steps by the way the warrior can go from any cell to the nearest of `sources`.
-std::map<Cell, int> distancesFrom(const std::vector<Cell>& sources) {
+// A cell the warrior may walk onto now or in a later round: a passage (a bridge that
+// comes every few rounds) counts as open, so the warrior waits at its edge.
+bool passableSometime(std::int32_t x, std::int32_t y, bool floating) {
+    if (passable(x, y, floating)) return true;
+    const MapCell& cell = game.battlefield[x][y];
+    if (cell.passagePeriod < 1) return false;
+    MapCell open = cell;
+    open.passagePeriod = 0;
+    const CharacterRecord& w = actingWarrior();
+    const bool airborne = floating || floatsOrFlies(w);
+    return !cellClosed(open, airborne) &&
+           (airborne || !holdsEnemy(cell) || cell.occupantSlots[2] < 1);
+}
+
+// Steps by the way the warrior can go (or could, were it floating), sooner or later,
+// from any cell to the nearest of `sources`.
+std::map<Cell, int> distancesFrom(const std::vector<Cell>& sources, bool floating = false) {
     std::map<Cell, int> distance;
     std::deque<Cell> open;
     for (const Cell& c : sources)
@@ -64,7 +80,8 @@ std::map<Cell, int> distancesFrom(const std::vector<Cell>& sources) {
         open.pop_front();
         for (int d = 0; d < 4; ++d) {
             const Cell n{c.first + dx[d], c.second + dy[d]};
-            if (!onMap(n.first, n.second) || distance.count(n) || !passable(n.first, n.second))
+            if (!onMap(n.first, n.second) || distance.count(n) ||
+                !passableSometime(n.first, n.second, floating))
                 continue;
             distance[n] = distance[c] + 1;
             open.push_back(n);
@@ -158,20 +175,22 @@ std::vector<Cell> strikingCells() {
     return cells;
 }
 
-// The warrior's attack spell that reaches farthest among those it can pay for now (0 for
-// none): its slot in the warrior's spell list.
+// The warrior's damaging attack spell that reaches farthest (the strongest of those) among
+// those it can pay for now (0 for none): its slot in the warrior's spell list.
 std::int32_t farthestAttackSpell() {
     const CharacterRecord& w = actingWarrior();
     if (w.sealTurns > 0 && w.formStage == 0) return 0;
     std::int32_t best = 0, bestReach = -1;
     for (std::int32_t s = 1; s <= w.spells.length(); ++s) {
         const SpellRecord& spell = w.spells[s];
-        if (spell.target != SpellTarget::enemies || !spellOfferedToWarrior(w, spell)) continue;
+        if (spell.target != SpellTarget::enemies || spell.power <= 0 ||
+            !spellOfferedToWarrior(w, spell))
+            continue;
         if (w.hp < spell.hpFloor || w.mp < spell.mpCost) continue;
         if (spell.talismanCost > game.battleTalismans && w.formStage >= 1) continue;
         const std::int32_t reach =
             spell.range > 0 ? spellRangeFor(w, spell) : spellAreaFor(w, spell);
-        if (reach > bestReach) {
+        if (reach > bestReach || (reach == bestReach && spell.power > w.spells[best].power)) {
             best = s;
             bestReach = reach;
         }
@@ -252,6 +271,13 @@ std::vector<Cell> triggerCells() {
     return cells;
 }
 
+// The first item of the party's stock that sets its user floating; 0 for none.
+std::int32_t floatPill() {
+    for (std::int32_t i = 1; i <= game.items.capacity(); ++i)
+        if (game.items[i].floatTurns > 0 && game.items[i].count > 0) return i;
+    return 0;
+}
+
 // Space on the cell: the target list, and the weakest enemy in it struck.
 bool strike() {
     actionKey(Key::Space);
@@ -290,6 +316,12 @@ std::string fieldReport() {
     units("warrior ", game.warriors);
     units("enemy ", game.enemies);
     units("ally ", game.allies);
+    const StageRecord& stage = battleStage();
+    for (std::int32_t l = 1; l <= stage.locationX.length(); ++l)
+        if (stage.locationX[l] >= 1 && l <= stage.locationDone.length() &&
+            stage.locationDone[l] == 0)
+            text += "location (" + std::to_string(stage.locationX[l]) + "," +
+                    std::to_string(stage.locationY[l]) + ") ";
     return text;
 }
 
@@ -332,8 +364,18 @@ bool cast(std::int32_t slot) {
 
 bool playWarriorTurn() {
     const CharacterRecord& w = actingWarrior();
-    const auto finish = [] {
-        if (warriorTurnOpen()) menu(MenuItem::FinishAction);
+    const std::int32_t round = game.roundNumber, turn = game.turnIndex;
+    const auto sameTurn = [&] {
+        return warriorTurnOpen() && game.roundNumber == round && game.turnIndex == turn;
+    };
+    // Ends the turn where the warrior stands, or, where it may not stop (it walked through
+    // a friend or onto ground it may only cross), back where its turn began.
+    const auto finish = [&] {
+        if (!sameTurn()) return;
+        menu(MenuItem::FinishAction);
+        if (!sameTurn()) return;
+        go(planWalk({{w.turnStartX, w.turnStartY}}));
+        menu(MenuItem::FinishAction);
     };
     if (w.paralysisTurns > 0) {
         finish();
@@ -372,12 +414,27 @@ bool playWarriorTurn() {
         finish();
         return true;
     }
-    if (const Walk walk = planWalk(locationCells()); warriorTurnOpen() && walk.distance == 0) {
+    const std::vector<Cell> locations = locationCells();
+    if (const Walk walk = planWalk(locations); warriorTurnOpen() && walk.distance == 0) {
         go(walk);
         menu(MenuItem::OperateLocation);
-        if (!warriorTurnOpen()) return true;
+        if (!sameTurn()) return true;
     } else if (warriorTurnOpen() && walk.distance != unreachable) {
         go(walk);
+        finish();
+        return true;
+    }
+    // Where only the air leads on (a shaft of sky, a chasm), a float pill.
+    if (sameTurn() && !floatsOrFlies(w)) {
+        std::vector<Cell> anywhere = both;
+        anywhere.insert(anywhere.end(), locations.begin(), locations.end());
+        const std::map<Cell, int> flying = distancesFrom(anywhere, true);
+        const std::int32_t pill = floatPill();
+        if (pill != 0 && flying.count({game.cursorX, game.cursorY}) != 0) {
+            menu(MenuItem::UseItem);
+            chooseValue(ChoiceCode::item + pill);
+            if (!sameTurn()) return true;
+        }
     }
     finish();
     return false;
@@ -395,6 +452,12 @@ void strengthenParty() {
         m.moveRange = std::max(m.moveRange, 8);
         setDerivedValues(m);
     }
+    // And a few float pills in stock, for ground only the air crosses.
+    for (ItemRecord& item : game.items)
+        if (item.floatTurns > 0) {
+            item.count = std::max(item.count, 3);
+            break;
+        }
 }
 
 std::string sceneSnapshot() {
@@ -448,6 +511,11 @@ class Player {
         fake_.inputs.push_back("1");
         events::windowCreated();
         events::menu(MenuItem::NewGame);
+        return playOn(moveLimit);
+    }
+
+    Journey playOn(long moveLimit) {
+        boxesRead_ = fake_.boxes.size();
         for (long n = 0; n < moveLimit && j_.problems.empty(); ++n) {
             if (hooks_.beforeEachMove) {
                 hooks_.beforeEachMove();
@@ -473,7 +541,8 @@ class Player {
         if (warriorTurnOpen()) return fight();
         if (w.busyTimerPeriod > 0) return events::busyTimer();
         // Back to the walk from a view, a list of targets or spells, or a placement.
-        if (game.gameMode == GameMode::Attack && w.choiceList.enabled)
+        if ((game.gameMode == GameMode::Attack || game.gameMode == GameMode::View) &&
+            w.choiceList.enabled)
             return choiceKey(Key::Escape);
         if (game.gameMode == GameMode::View && w.textEnabled) return textKey(Key::Escape);
         if ((game.gameMode == GameMode::View || game.gameMode == GameMode::Deploy) &&
@@ -601,6 +670,8 @@ class Player {
     }
 
     void visitTown() {
+        // From any of the town's screens, back to its menu first.
+        if (rowOf(ChoiceCode::leaveTown) < 0) return choiceKey(Key::Escape);
         const std::int32_t t = currentTown();
         if (visited_.insert(game.currentPlotIndex).second) {
             j_.towns.push_back(t);
@@ -703,6 +774,13 @@ class Player {
             if (page > game.currentPlotIndex && (chosen == 0 || page < here.destinations[chosen]))
                 chosen = k;
         }
+        // A battle left behind on another road (the walk may have skipped one) first.
+        for (const ListRow& row : window().choiceList.rows) {
+            const std::int32_t k = row.value - ChoiceCode::leaveTown;
+            if (chosen != 0 || k < 1 || k > here.destinations.length()) continue;
+            const PlotNode& page = game.plotNodes[here.destinations[k]];
+            if (page.kind == PlotNodeKind::battle && page.done == 0) chosen = k;
+        }
         if (chosen == 0) {
             j_.problems.push_back("no road on from " + here.name);
             return;
@@ -725,6 +803,10 @@ class Player {
 Journey playRoute(ScriptedPlatform& fake, bool holyMonk, const Errands& errands, const Hooks& hooks,
                   long moveLimit) {
     return Player(fake, errands, hooks).play(holyMonk, moveLimit);
+}
+
+Journey playOn(ScriptedPlatform& fake, const Errands& errands, const Hooks& hooks, long moveLimit) {
+    return Player(fake, errands, hooks).playOn(moveLimit);
 }
 
 } // namespace journey

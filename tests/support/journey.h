@@ -66,6 +66,11 @@ struct Hooks {
 Journey playRoute(ScriptedPlatform& fake, bool holyMonk, const Errands& errands,
                   const Hooks& hooks = {}, long moveLimit = 2000000);
 
+// Plays on from wherever the game stands (a saved game just continued, say) to the end
+// of its route, as playRoute does after the title.
+Journey playOn(ScriptedPlatform& fake, const Errands& errands, const Hooks& hooks = {},
+               long moveLimit = 2000000);
+
 // The party, the silver, potential and items, the page, the mode and, in a battle, the
 // round, the turn, the cursor and every unit on the field with its HP, MP and cell: what
 // a saved game must bring back.
