@@ -2,15 +2,22 @@
 // the window's doors: the route and difficulty boxes, every page turned with Space, every
 // question answered, the errands of the towns run by their rows (a purchase, a lesson, a
 // martial hall's practice, a save and a continue), the road out chosen, and every battle
-// deployed and fought by keys. The party is strengthened before each battle (more HP,
-// tougher, stronger and quicker; levels are left alone, since the enemies rise with them),
-// so that a player without a human's cunning still wins.
+// deployed and fought by keys. The party is strengthened before each battle (more HP and
+// MP, tougher, stronger, quicker and farther-walking, a few float pills in stock; levels
+// are left alone, since the enemies rise with them), so that a player without a human's
+// cunning still wins.
 //
-// A warrior's turn by keys: the player walks the warrior (by arrow keys, within its range,
-// over cells it may cross) to the cell nearest, by the way it can go, to one from which its
-// weapon reaches an enemy, and strikes the weakest enemy in reach from there; where no
-// enemy can be reached, towards the stage's goal cell or the location the stage needs
-// worked, which it then operates.
+// A warrior's turn by keys, the first of these that it can do:
+//   - the warrior whom the stage's goal cell awaits walks there;
+//   - a blow: it walks (by arrow keys, within its range, over cells it may cross) to a cell
+//     from which its weapon reaches an enemy it can hurt, and strikes the weakest in reach;
+//   - a spell: the same with its farthest-reaching damaging spell, cast through its list;
+//   - on towards the nearest such cell by the way it can go (waiting at a bridge that comes
+//     every few rounds);
+//   - onto a free cell of the stage's trigger cells, while their event has not come;
+//   - to a location not yet worked, which it then operates (a gate, a box, a mechanism);
+//   - where only the air leads on, a float pill;
+//   - else its action is finished where it stands (or where its turn began).
 #pragma once
 #include <cstdint>
 #include <functional>
