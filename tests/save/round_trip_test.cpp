@@ -305,6 +305,52 @@ TEST_F(PlayedBattleSaveTest, APracticeAndStageFourSaveAndContinueAsTheyStood) {
     }
 }
 
+// The slots of the enemy and the ally that acted last are the last battle's until this
+// battle's enemies and allies act; a battle saved before they do must load all the same,
+// whether the last battle had more units than this one or allies where this has none.
+TEST_F(PlayedBattleSaveTest, ABattleSavedBeforeItsEnemiesActLoadsAfterABiggerBattle) {
+    using namespace battle_fixture;
+    for (const bool practice : {true, false}) {
+        SCOPED_TRACE(practice ? "practice" : "stage 3");
+        allocateGameState();
+        resetWindowModel();
+        buildDataTables();
+        game.party.clear();
+        game.route = Route::holyMonk;
+        game.difficulty = 1;
+        game.currentPlotIndex = practice ? 11 : 18;
+        for (std::int32_t row : {1, 2})
+            addMember(row, 5);
+        // As stage 1 leaves them, its hunter the last ally to act; and a host of enemies.
+        game.actingEnemy = 30;
+        game.actingAlly = 1;
+        if (practice) {
+            preparePractice(51, 2);
+        } else {
+            prepareStoryBattle(3);
+            for (std::int32_t i = 1; i <= 2; ++i) {
+                if (game.party[i].positionX != 0) continue;
+                chooseValue(ChoiceCode::deployMember + i);
+                while (game.battlefield[game.cursorX][game.cursorY].occupant != 0)
+                    actionKey(Key::PageDown);
+                actionKey(Key::Space);
+            }
+            chooseValue(ChoiceCode::startBattle);
+        }
+        ASSERT_EQ(game.gameMode, GameMode::Walk);
+        fake.boxes.clear();
+        fake.fileChoices.push_back(battleFile);
+        menu(MenuItem::SaveAs);
+        ASSERT_EQ(fake.boxTexts(), std::vector<std::string>{});
+        ASSERT_EQ(fake.files.count(battleFile), 1u);
+        continueInFreshProgram(battleFile);
+        EXPECT_EQ(fake.boxTexts(), std::vector<std::string>{});
+        EXPECT_EQ(game.gameMode, GameMode::Walk);
+        EXPECT_EQ(game.currentStage, practice ? 51 : 3);
+        EXPECT_TRUE(win().actionList.enabled);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -16,7 +16,8 @@ bool onMap(std::int32_t x, std::int32_t y);
 
 // Battle start and rounds.
 // The counters every battle starts from: round 0, the sound queue empty, the party's
-// talismans for this battle, the first stage event, no target fallen.
+// talismans for this battle, the first stage event, no target fallen, no enemy or ally
+// that has acted.
 void startBattleCounters();
 // "文件", "保存游戏", "另存游戏", "查看" and "控制" usable again once a battle runs.
 void enableBattleMenus();

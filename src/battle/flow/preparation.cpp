@@ -134,6 +134,10 @@ void startBattleCounters() {
     game.battleTalismans = game.talismans;
     game.eventCursor = 1;
     game.targetsDefeated = 0;
+    // No enemy or ally has acted yet: the last battle's would name slots this one may not
+    // have, and a game saved before they act could not be loaded again.
+    game.actingEnemy = 0;
+    game.actingAlly = 0;
 }
 
 void enableBattleMenus() {

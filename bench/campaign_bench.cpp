@@ -1,0 +1,280 @@
+// The whole game's costs, the seed left free (every battle differs):
+//   - building every built-in table, as the window's created event does;
+//   - building every stage map of the game: the 49 story stages, the two final ones and
+//     the fifteen practice fields;
+//   - a full story battle from its deployment to its end, the computer playing both sides:
+//     the warriors by its tactics for the player's side at each of their turns, the
+//     enemies and allies as ever, the battle boxes on (answered at once);
+//   - and the long soak: several battles of every stage and practice the same way, with the
+//     battle boxes off (every action ends on the busy timer's ticks) and the field checked
+//     between any two events; the time per battle leaves the checks out.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "battle/flow/battle_flow.h"
+#include "battle/flow/battle_steps.h"
+#include "battle/tactics/tactics.h"
+#include "battle/units/units.h"
+#include "data/data_tables.h"
+#include "data/maps/stage_maps.h"
+#include "shell/base/codes.h"
+#include "shell/base/game_state.h"
+#include "shell/base/step_queue.h"
+#include "shell/base/window_model.h"
+#include "shell/window/events.h"
+#include "silent_platform.h"
+
+namespace {
+
+std::vector<std::int32_t> everyStage() {
+    std::vector<std::int32_t> stages;
+    for (std::int32_t s = 1; s <= 49; ++s)
+        stages.push_back(s);
+    stages.push_back(81);
+    stages.push_back(82);
+    for (std::int32_t first : {51, 61, 71})
+        for (std::int32_t s = first; s < first + 5; ++s)
+            stages.push_back(s);
+    return stages;
+}
+
+void freshProgram() {
+    allocateGameState();
+    resetWindowModel();
+    clearHandOffs();
+    buildDataTables();
+    game.route = Route::holyMonk;
+    game.difficulty = Difficulty::beginner;
+    game.party.clear();
+}
+
+void BM_BuildEveryTable(benchmark::State& state) {
+    SilentPlatform silent;
+    setPlatform(&silent);
+    allocateGameState();
+    for (auto _ : state) {
+        buildDataTables();
+        benchmark::DoNotOptimize(game.catalogue[1].name.data());
+    }
+    setPlatform(nullptr);
+}
+BENCHMARK(BM_BuildEveryTable)->Unit(benchmark::kMillisecond);
+
+void BM_BuildEveryStageMap(benchmark::State& state) {
+    SilentPlatform silent;
+    setPlatform(&silent);
+    freshProgram();
+    const std::vector<std::int32_t> stages = everyStage();
+    for (auto _ : state)
+        for (const std::int32_t stage : stages) {
+            buildStageMap(stage);
+            benchmark::DoNotOptimize(game.battlefield[1][1].name.data());
+        }
+    state.counters["maps"] = static_cast<double>(stages.size());
+    state.counters["per map"] = benchmark::Counter(static_cast<double>(stages.size()),
+                                                   benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert,
+                                                   benchmark::Counter::kIs1000);
+    setPlatform(nullptr);
+}
+BENCHMARK(BM_BuildEveryStageMap)->Unit(benchmark::kMillisecond);
+
+void join(std::int32_t row, std::int32_t level) {
+    game.loadingGame = 1;
+    createUnit(row, game.party.length() + 1, level, UnitKind::partyMember);
+    game.loadingGame = 0;
+}
+
+void chooseValue(std::int32_t value) {
+    const auto& rows = window().choiceList.rows;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].value == value) {
+            events::choiceListSelect(static_cast<int>(i));
+            events::choiceListKey(Key::Space, Modifier::none);
+            return;
+        }
+}
+
+// The party a soak fights with: the five pilgrims and the stage's must-deploy members at
+// `level`, ten times as hardy as their level makes them (so a battle runs many rounds).
+void makeParty(std::int32_t stage, std::int32_t level) {
+    std::vector<std::int32_t> rows = {1, 2, 3, 4, 5};
+    for (const std::int32_t c : game.stages[stage].slotCharacters)
+        if (c > 0 && std::find(rows.begin(), rows.end(), c) == rows.end()) rows.push_back(c);
+    for (const std::int32_t row : rows)
+        join(row, level);
+    for (CharacterRecord& m : game.party) {
+        m.hpMax *= 10;
+        m.hp = m.hpMax;
+        m.toughness = (m.toughness + 15) * 10 - 15;
+    }
+}
+
+// A story battle begun by the deployment's rows (the must-deploy members each on the
+// next free start cell, the rest placed automatically), or a practice of the monk.
+void beginBattle(std::int32_t stage) {
+    game.currentStage = stage;
+    if (game.stages[stage].practice != 0) {
+        game.currentPlotIndex = 11; // the first town's hall
+        runHandler(stepOf<prepareBattle>(stage, 1));
+        return;
+    }
+    game.chapter = 1;
+    runHandler(stepOf<prepareBattle>(stage, 0));
+    const StageRecord& s = game.stages[stage];
+    for (std::int32_t i = 1; i <= game.party.length(); ++i) {
+        if (game.party[i].mustDeploy == 0 || game.party[i].positionX != 0) continue;
+        chooseValue(ChoiceCode::deployMember + i);
+        for (std::int32_t tries = 0;
+             tries < s.slotX.length() && game.battlefield[game.cursorX][game.cursorY].occupant != 0;
+             ++tries)
+            events::actionListKey(Key::PageDown, Modifier::none);
+        events::actionListKey(Key::Space, Modifier::none);
+    }
+    chooseValue(game.deployedCount < s.slotX.length() ? ChoiceCode::autoDeploy
+                                                      : ChoiceCode::startBattle);
+}
+
+bool battleOver() {
+    return window().closeRequested || game.gameMode == GameMode::Story ||
+           game.gameMode == GameMode::Town;
+}
+
+bool warriorsTurn() {
+    return game.gameMode == GameMode::Walk && window().actionList.enabled;
+}
+
+// The next event of a battle the computer plays on both sides: a tick of the busy timer,
+// or a warrior's turn played by its tactics for the player's side. False when the battle
+// stands still.
+bool playOn() {
+    // An action still sounding comes first: its ticks end it.
+    if (window().busyTimerPeriod > 0) {
+        events::busyTimer();
+        return true;
+    }
+    if (warriorsTurn()) {
+        runHandler(stepOf<runComputerTurn>(UnitCode::warrior + game.actingWarrior, 0));
+        return true;
+    }
+    return false;
+}
+
+// What must hold between any two events of a battle; null when all does.
+const char* brokenInvariant() {
+    if (game.battleTalismans < 0) return "talismans below 0";
+    const struct {
+        const List<CharacterRecord>& units;
+        std::int32_t side, alive;
+    } lists[] = {{game.warriors, Side::player, game.warriorsAlive},
+                 {game.enemies, Side::enemy, game.enemiesAlive},
+                 {game.allies, Side::ally, game.alliesAlive}};
+    for (const auto& list : lists) {
+        std::int32_t standing = 0;
+        for (std::int32_t i = 1; i <= list.units.length(); ++i) {
+            const CharacterRecord& u = list.units[i];
+            if (u.hp < 1) continue;
+            ++standing;
+            if (u.hp > u.hpMax) return "HP above its maximum";
+            if (u.mp < 0) return "MP below 0";
+            if (!onMap(u.positionX, u.positionY)) return "a unit off the map";
+            const MapCell& cell = game.battlefield[u.positionX][u.positionY];
+            if (cell.occupant != u.number || cell.occupantSlots[list.side] != i)
+                return "a unit not marked on its cell";
+        }
+        if (standing != list.alive) return "a count that does not match its list";
+    }
+    return nullptr;
+}
+
+// Several battles of one stage, each timed alone; the rounds, the actions and how the
+// battles ended are counted.
+void BM_SoakEveryStage(benchmark::State& state) {
+    SilentPlatform silent;
+    setPlatform(&silent);
+    const auto stage = static_cast<std::int32_t>(state.range(0));
+    const bool practice = stage > 50 && stage < 80;
+    double rounds = 0, ticks = 0, won = 0, lost = 0, undecided = 0;
+    for (auto _ : state) {
+        freshProgram();
+        makeParty(stage, practice ? 20 : 10 + stage);
+        window().menu(MenuItem::BattleInfo).checked = false;
+        using Clock = std::chrono::steady_clock;
+        Clock::duration played{};
+        auto start = Clock::now();
+        beginBattle(stage);
+        played += Clock::now() - start;
+        while (!battleOver() && game.roundNumber <= 300) {
+            if (const char* broken = brokenInvariant()) {
+                state.SkipWithError(broken);
+                break;
+            }
+            start = Clock::now();
+            const bool going = playOn();
+            played += Clock::now() - start;
+            if (!going) {
+                state.SkipWithError("the battle stands still");
+                break;
+            }
+            ++ticks;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(played).count());
+        rounds += game.roundNumber;
+        if (!battleOver())
+            ++undecided;
+        else if (window().closeRequested)
+            ++lost;
+        else
+            ++won;
+    }
+    state.counters["rounds"] = benchmark::Counter(rounds, benchmark::Counter::kAvgIterations);
+    state.counters["ticks"] = benchmark::Counter(ticks, benchmark::Counter::kAvgIterations);
+    state.counters["won"] = won;
+    state.counters["lost"] = lost;
+    state.counters["undecided"] = undecided;
+    setPlatform(nullptr);
+}
+BENCHMARK(BM_SoakEveryStage)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (const std::int32_t stage : everyStage())
+            b->Arg(stage);
+    })
+    ->UseManualTime()
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond);
+
+// One whole story battle, boxes on, to its end whichever side wins: a small one (stage 4),
+// one that runs to its round limit (stage 21) and the largest field with the most units
+// (stage 43). The party is the five pilgrims (and the stage's must-deploy members), fewer
+// than most stages take: the later battles end in the party's defeat.
+void BM_FullBattle(benchmark::State& state) {
+    SilentPlatform silent;
+    setPlatform(&silent);
+    const auto stage = static_cast<std::int32_t>(state.range(0));
+    double rounds = 0, won = 0, lost = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        freshProgram();
+        makeParty(stage, 10 + stage);
+        state.ResumeTiming();
+        beginBattle(stage);
+        while (!battleOver() && game.roundNumber <= 300)
+            if (!playOn()) {
+                state.SkipWithError("the battle stands still");
+                break;
+            }
+        rounds += game.roundNumber;
+        (window().closeRequested ? lost : won) += battleOver() ? 1 : 0;
+    }
+    state.counters["rounds"] = benchmark::Counter(rounds, benchmark::Counter::kAvgIterations);
+    state.counters["won"] = won;
+    state.counters["lost"] = lost;
+    setPlatform(nullptr);
+}
+BENCHMARK(BM_FullBattle)->Arg(4)->Arg(21)->Arg(43)->Unit(benchmark::kMillisecond);
+
+} // namespace
