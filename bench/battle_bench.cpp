@@ -48,7 +48,8 @@ void chooseValue(std::int32_t value) {
 // start cells, the rest placed automatically.
 void beginStoryBattle(std::int32_t stage, std::initializer_list<std::int32_t> rows) {
     freshGame();
-    for (std::int32_t row : rows) join(row, 10);
+    for (std::int32_t row : rows)
+        join(row, 10);
     game.chapter = 1;
     game.currentStage = stage;
     runHandler(stepOf<prepareBattle>(stage, 0));
@@ -57,14 +58,16 @@ void beginStoryBattle(std::int32_t stage, std::initializer_list<std::int32_t> ro
     for (std::int32_t i = 1; i <= game.party.length(); ++i) {
         if (game.party[i].mustDeploy == 0 || game.party[i].positionX != 0) continue;
         chooseValue(ChoiceCode::deployMember + i);
-        for (std::int32_t k = 0; k < slot; ++k) events::actionListKey(Key::PageDown, 0);
+        for (std::int32_t k = 0; k < slot; ++k)
+            events::actionListKey(Key::PageDown, 0);
         events::actionListKey(Key::Space, 0);
         ++slot;
     }
     // The rest placed automatically, or, with every start cell taken, the battle begun.
     chooseValue(game.deployedCount < game.stages[stage].slotX.length() ? ChoiceCode::autoDeploy
-                                                                        : ChoiceCode::startBattle);
-    for (CharacterRecord& enemy : game.enemies) enemy.paralysisTurns = 1 << 30;
+                                                                       : ChoiceCode::startBattle);
+    for (CharacterRecord& enemy : game.enemies)
+        enemy.paralysisTurns = 1 << 30;
 }
 
 void BM_BuildStageMap(benchmark::State& state) {
@@ -77,7 +80,12 @@ void BM_BuildStageMap(benchmark::State& state) {
         benchmark::DoNotOptimize(game.battlefield[1][1].name.data());
     }
 }
-BENCHMARK(BM_BuildStageMap)->DenseRange(1, 4)->Arg(21)->Arg(35)->Arg(47)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildStageMap)
+    ->DenseRange(1, 4)
+    ->Arg(21)
+    ->Arg(35)
+    ->Arg(47)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ThousandRoundsOfStageFour(benchmark::State& state) {
     SilentPlatform silent;

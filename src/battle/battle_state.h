@@ -52,7 +52,7 @@ struct PartyBattleState {
     // Every enemy fallen since a warrior last took loot, in the order they fell: the
     // next standing warrior to end an action takes all their loot. Not saved.
     List<CharacterRecord> pendingLoot;
-    std::int32_t monkFallen = 0;  // the monk fell in a battle that is not a practice
+    std::int32_t monkFallen = 0; // the monk fell in a battle that is not a practice
     std::int32_t protectedFallen = 0;
     std::string battleLog;
 

@@ -291,9 +291,10 @@ TEST_F(PlayedBattleSaveTest, APracticeAndStageFourSaveAndContinueAsTheyStood) {
         // Enemies have no spell line: their spells come back at their levels, with the
         // experience an enemy's cast may have given them starting again.
         List<CharacterRecord> expectedEnemies = before.enemies;
-        for (std::int32_t i = 1; i <= std::min(expectedEnemies.length(), game.enemies.length()); ++i)
-            for (std::int32_t k = 1; k <= std::min(expectedEnemies[i].spells.length(),
-                                                   game.enemies[i].spells.length());
+        for (std::int32_t i = 1; i <= std::min(expectedEnemies.length(), game.enemies.length());
+             ++i)
+            for (std::int32_t k = 1;
+                 k <= std::min(expectedEnemies[i].spells.length(), game.enemies[i].spells.length());
                  ++k)
                 expectedEnemies[i].spells[k].experience = game.enemies[i].spells[k].experience;
         EXPECT_EQ(game.enemies, expectedEnemies);

@@ -6,9 +6,9 @@
 
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
-#include "data/maps/stage_map.h"
 #include "battle/units/units.h"
 #include "data/data_tables.h"
+#include "data/maps/stage_map.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
 #include "shell/base/step_queue.h"
@@ -81,12 +81,22 @@ void freezeEnemies() {
         if (enemy.hp > 0) enemy.paralysisTurns = 99;
 }
 
-void actionKey(int key) { events::actionListKey(key, Modifier::none); }
-void choiceKey(int key) { events::choiceListKey(key, Modifier::none); }
-void textKey(int key) { events::textBoxKey(key, Modifier::none); }
-void menu(MenuItem item) { events::menu(item); }
+void actionKey(int key) {
+    events::actionListKey(key, Modifier::none);
+}
+void choiceKey(int key) {
+    events::choiceListKey(key, Modifier::none);
+}
+void textKey(int key) {
+    events::textBoxKey(key, Modifier::none);
+}
+void menu(MenuItem item) {
+    events::menu(item);
+}
 
-void selectRow(int row) { events::choiceListSelect(row); }
+void selectRow(int row) {
+    events::choiceListSelect(row);
+}
 
 void chooseValue(std::int32_t value) {
     const auto& rows = window().choiceList.rows;
@@ -138,12 +148,13 @@ bool walkToward(std::int32_t tx, std::int32_t ty) {
     std::vector<int> keys;
     for (auto c = best; c != std::pair<int, int>{game.cursorX, game.cursorY}; c = from[c]) {
         const auto p = from[c];
-        keys.push_back(c.second > p.second ? Key::Up
+        keys.push_back(c.second > p.second   ? Key::Up
                        : c.second < p.second ? Key::Down
                        : c.first < p.first   ? Key::Left
                                              : Key::Right);
     }
-    for (auto k = keys.rbegin(); k != keys.rend(); ++k) actionKey(*k);
+    for (auto k = keys.rbegin(); k != keys.rend(); ++k)
+        actionKey(*k);
     return distance({game.cursorX, game.cursorY}) <= 1;
 }
 
@@ -153,7 +164,8 @@ bool strikeEnemy(std::int32_t slot) {
     actionKey(Key::Space);
     if (game.gameMode == GameMode::Attack) {
         for (std::size_t i = 0; i < window().choiceList.rows.size(); ++i)
-            if (window().choiceList.rows[i].value == ChoiceCode::attackTarget + UnitCode::enemy + slot) {
+            if (window().choiceList.rows[i].value ==
+                ChoiceCode::attackTarget + UnitCode::enemy + slot) {
                 selectRow(static_cast<int>(i));
                 choiceKey(Key::Space);
                 return true;
@@ -166,13 +178,15 @@ bool strikeEnemy(std::int32_t slot) {
 
 std::vector<std::string> choiceRows() {
     std::vector<std::string> out;
-    for (const ListRow& row : window().choiceList.rows) out.push_back(row.text);
+    for (const ListRow& row : window().choiceList.rows)
+        out.push_back(row.text);
     return out;
 }
 
 std::vector<std::string> actionRows() {
     std::vector<std::string> out;
-    for (const ListRow& row : window().actionList.rows) out.push_back(row.text);
+    for (const ListRow& row : window().actionList.rows)
+        out.push_back(row.text);
     return out;
 }
 

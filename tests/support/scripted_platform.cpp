@@ -43,8 +43,8 @@ Answer ScriptedPlatform::messageBox(const std::string& text, const std::string& 
     return a;
 }
 
-std::optional<std::string> ScriptedPlatform::inputBox(const std::string& prompt,
-                                                      const std::string&, const std::string&) {
+std::optional<std::string> ScriptedPlatform::inputBox(const std::string& prompt, const std::string&,
+                                                      const std::string&) {
     noteText();
     inputPrompts.push_back(prompt);
     transcript.push_back("input: " + prompt);
@@ -73,7 +73,9 @@ std::optional<std::string> ScriptedPlatform::saveFileDialog(const FileFilter& f)
     return nextChoice(fileChoices);
 }
 
-void ScriptedPlatform::openWithViewer(const std::string& path) { viewerOpens.push_back(path); }
+void ScriptedPlatform::openWithViewer(const std::string& path) {
+    viewerOpens.push_back(path);
+}
 
 void ScriptedPlatform::playEffect(const std::string& path) {
     noteText();
@@ -113,11 +115,14 @@ std::string ScriptedPlatform::writeProtectedFile(const std::string& path,
     return "";
 }
 
-void ScriptedPlatform::fatalExit(const std::string& message) { throw FatalErrorThrown(message); }
+void ScriptedPlatform::fatalExit(const std::string& message) {
+    throw FatalErrorThrown(message);
+}
 
 std::vector<std::string> ScriptedPlatform::boxTexts() const {
     std::vector<std::string> out;
-    for (const auto& b : boxes) out.push_back(b.text);
+    for (const auto& b : boxes)
+        out.push_back(b.text);
     return out;
 }
 
@@ -131,8 +136,9 @@ void ScriptedPlatform::noteText() {
     const ListBoxModel* focused = w.focus == Control::ChoiceList   ? &w.choiceList
                                   : w.focus == Control::ActionList ? &w.actionList
                                                                    : nullptr;
-    const std::string row =
-        focused && focused->hasSelection() ? focused->rows[static_cast<std::size_t>(focused->selected)].text : "";
+    const std::string row = focused && focused->hasSelection()
+                                ? focused->rows[static_cast<std::size_t>(focused->selected)].text
+                                : "";
     if (row != shownRow_) {
         shownRow_ = row;
         if (!row.empty()) transcript.push_back("row: " + row);

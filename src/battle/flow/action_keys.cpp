@@ -14,7 +14,9 @@
 
 namespace {
 
-const CharacterRecord& actingWarrior() { return game.warriors[game.actingWarrior]; }
+const CharacterRecord& actingWarrior() {
+    return game.warriors[game.actingWarrior];
+}
 
 bool paralysed(const char* refusal) {
     const CharacterRecord& warrior = actingWarrior();
@@ -65,9 +67,8 @@ std::int32_t nextEntry(std::int32_t& position, std::int32_t entries, Counts coun
 void jumpToUnit(std::int32_t& position, const List<CharacterRecord>& units, std::int32_t alive) {
     if (alive <= 0) return playSound("ban1");
     const bool deploying = game.gameMode == GameMode::Deploy;
-    const std::int32_t i = nextEntry(position, units.length(), [&](std::int32_t k) {
-        return deploying || units[k].hp > 0;
-    });
+    const std::int32_t i = nextEntry(position, units.length(),
+                                     [&](std::int32_t k) { return deploying || units[k].hp > 0; });
     if (i == 0) return playSound("ban1");
     position = i;
     moveViewCursor(units[i].positionX, units[i].positionY, "button2");
@@ -108,17 +109,28 @@ void onEnd() {
 void onActionListKey(int key, int modifiers) {
     if (modifiers != Modifier::none) return;
     switch (key) {
-    case Key::Up: return arrow(0, 1);
-    case Key::Down: return arrow(0, -1);
-    case Key::Left: return arrow(-1, 0);
-    case Key::Right: return arrow(1, 0);
-    case Key::Space: return onSpace();
-    case Key::Escape: return onEscape();
-    case Key::PageUp: return onPageUp();
-    case Key::PageDown: return onPageDown();
-    case Key::Home: return onHome();
-    case Key::End: return onEnd();
-    default: return; // Enter and every other key do nothing here
+    case Key::Up:
+        return arrow(0, 1);
+    case Key::Down:
+        return arrow(0, -1);
+    case Key::Left:
+        return arrow(-1, 0);
+    case Key::Right:
+        return arrow(1, 0);
+    case Key::Space:
+        return onSpace();
+    case Key::Escape:
+        return onEscape();
+    case Key::PageUp:
+        return onPageUp();
+    case Key::PageDown:
+        return onPageDown();
+    case Key::Home:
+        return onHome();
+    case Key::End:
+        return onEnd();
+    default:
+        return; // Enter and every other key do nothing here
     }
 }
 
@@ -157,7 +169,8 @@ void resumeWalking() {
     lockInput();
     WindowModel& w = window();
     w.actionList.enabled = true;
-    for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control}) w.menu(m).enabled = true;
+    for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control})
+        w.menu(m).enabled = true;
     moveWarriorTo(game.cursorX, game.cursorY);
     w.focus = Control::ActionList;
 }

@@ -11,7 +11,9 @@
 
 namespace {
 
-bool listsStage(const List<std::int32_t>& stages) { return stages.contains(game.currentStage); }
+bool listsStage(const List<std::int32_t>& stages) {
+    return stages.contains(game.currentStage);
+}
 
 void placeOnCell(const CharacterRecord& unit, std::int32_t side, std::int32_t slot) {
     MapCell& cell = game.battlefield[unit.positionX][unit.positionY];
@@ -46,8 +48,7 @@ void makeEnemies(std::int32_t baseLevel) {
         const std::int32_t c = stage.enemyCharacters[k];
         if (c <= 0) continue;
         game.enemies.append(CharacterRecord{});
-        createUnit(c, k,
-                   baseLevel + game.catalogue[c].enemyLevelOffset + game.difficulty - 1,
+        createUnit(c, k, baseLevel + game.catalogue[c].enemyLevelOffset + game.difficulty - 1,
                    UnitKind::enemy);
         CharacterRecord& enemy = game.enemies[k];
         applyEnemyStrength(enemy);

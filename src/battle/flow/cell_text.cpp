@@ -40,7 +40,9 @@ std::string cellDescription(std::int32_t x, std::int32_t y) {
     return text;
 }
 
-std::string describeCellNote(std::int32_t, std::int32_t) { return {}; }
+std::string describeCellNote(std::int32_t, std::int32_t) {
+    return {};
+}
 
 std::optional<std::string> moveInfoRow(std::int32_t x, std::int32_t y) {
     const MapCell& cell = game.battlefield[x][y];

@@ -14,16 +14,21 @@
 #include "town/town.h"
 
 namespace {
-CharacterRecord& actingWarrior() { return game.warriors[game.actingWarrior]; }
+CharacterRecord& actingWarrior() {
+    return game.warriors[game.actingWarrior];
+}
 
 // Doorways (zone 1) reach both outdoors (0) and indoors (2); outdoors does not reach in.
-bool zonesMeet(const MapCell& a, const MapCell& b) { return std::abs(a.zone - b.zone) <= 1; }
+bool zonesMeet(const MapCell& a, const MapCell& b) {
+    return std::abs(a.zone - b.zone) <= 1;
+}
 } // namespace
 
 void onPhysicalAttackMenu() {
     if (game.gameMode != GameMode::Walk) return;
     const CharacterRecord& warrior = actingWarrior();
-    if (warrior.paralysisTurns != 0) return refuse("ban3", warrior.name + "处于麻弊状态，无法攻击敌人！");
+    if (warrior.paralysisTurns != 0)
+        return refuse("ban3", warrior.name + "处于麻弊状态，无法攻击敌人！");
     listAttackTargets();
 }
 

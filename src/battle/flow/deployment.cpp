@@ -13,7 +13,9 @@
 
 namespace {
 
-std::int32_t startCellCount() { return battleStage().slotX.length(); }
+std::int32_t startCellCount() {
+    return battleStage().slotX.length();
+}
 
 bool fixedPlace(const CharacterRecord& member) {
     const StageRecord& stage = battleStage();

@@ -15,7 +15,9 @@
 
 namespace {
 
-CharacterRecord& storedUnit(std::int32_t code) { return *findUnit(code); }
+CharacterRecord& storedUnit(std::int32_t code) {
+    return *findUnit(code);
+}
 
 void countDown(std::int32_t& counter) {
     if (counter > 0) counter -= 1;

@@ -52,6 +52,7 @@ void takeLoot(std::int32_t kind, std::int32_t value, std::int32_t w) {
         showMessage(found + std::to_string(value) + "两银子！");
         game.silver += value;
         return;
-    default: return;
+    default:
+        return;
     }
 }

@@ -13,7 +13,9 @@
 #include "shell/base/sound.h"
 #include "shell/base/window_model.h"
 
-const StageRecord& battleStage() { return game.stages[game.currentStage]; }
+const StageRecord& battleStage() {
+    return game.stages[game.currentStage];
+}
 
 bool onMap(std::int32_t x, std::int32_t y) {
     const StageRecord& stage = battleStage();
@@ -119,8 +121,8 @@ void prepareStory() {
     game.alliesAlive = game.allies.length();
     game.deploySlot = 1;
     playMusic(stage.music);
-    std::string text = "第" + std::to_string(game.chapter) + "章：" + stage.title + "\r\n胜利条件：" +
-                       stage.victoryText;
+    std::string text = "第" + std::to_string(game.chapter) + "章：" + stage.title +
+                       "\r\n胜利条件：" + stage.victoryText;
     if (!stage.defeatText.empty()) text += "特殊失败条件：" + stage.defeatText + "\r\n";
     platform().messageBox(text, "准备战斗", Buttons::Ok);
     showDeploymentList(0);
@@ -130,7 +132,8 @@ void prepareStory() {
 
 void startBattleCounters() {
     game.roundNumber = 0;
-    for (std::string& slot : game.soundQueue) slot.clear();
+    for (std::string& slot : game.soundQueue)
+        slot.clear();
     game.battleTalismans = game.talismans;
     game.eventCursor = 1;
     game.targetsDefeated = 0;
@@ -142,8 +145,8 @@ void startBattleCounters() {
 
 void enableBattleMenus() {
     WindowModel& w = window();
-    for (MenuItem m : {MenuItem::File, MenuItem::Save, MenuItem::SaveAs, MenuItem::View,
-                       MenuItem::Control})
+    for (MenuItem m :
+         {MenuItem::File, MenuItem::Save, MenuItem::SaveAs, MenuItem::View, MenuItem::Control})
         w.menu(m).enabled = true;
 }
 

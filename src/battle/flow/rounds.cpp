@@ -8,15 +8,17 @@
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/tactics/tactics.h"
+#include "battle/units/units.h"
 #include "shell/base/codes.h"
 #include "shell/base/fatal.h"
 #include "shell/base/game_state.h"
 #include "shell/base/sound.h"
 #include "shell/base/window_model.h"
-#include "battle/units/units.h"
 
 namespace {
-std::int32_t speedKey(const CharacterRecord& unit) { return unit.speed + unit.speedBonus; }
+std::int32_t speedKey(const CharacterRecord& unit) {
+    return unit.speed + unit.speedBonus;
+}
 } // namespace
 
 List<std::int32_t> buildTurnOrder() {
@@ -36,7 +38,8 @@ List<std::int32_t> buildTurnOrder() {
     add(game.enemies, UnitCode::enemy);
     add(game.allies, UnitCode::ally);
     List<std::int32_t> order;
-    for (const auto& [code, key] : entries) order.append(code);
+    for (const auto& [code, key] : entries)
+        order.append(code);
     return order;
 }
 
@@ -84,7 +87,8 @@ void beginTurn(std::int32_t code) {
     lockInput();
     // Sounds queued with battle boxes off on paths that never start the busy timer
     // (a fall to poison, a level-up at victory) would play in a later, unrelated action.
-    for (std::string& slot : game.soundQueue) slot.clear();
+    for (std::string& slot : game.soundQueue)
+        slot.clear();
     if (UnitCode::isWarrior(code)) game.actingWarrior = code - UnitCode::warrior;
     if (UnitCode::isEnemy(code)) game.actingEnemy = code - UnitCode::enemy;
     if (UnitCode::isAlly(code)) game.actingAlly = code - UnitCode::ally;
@@ -100,7 +104,8 @@ void beginTurn(std::int32_t code) {
     warrior.turnStartY = warrior.occupiedY = warrior.positionY;
     WindowModel& w = window();
     w.actionList.enabled = true;
-    for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control}) w.menu(m).enabled = true;
+    for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control})
+        w.menu(m).enabled = true;
     moveWarriorTo(warrior.positionX, warrior.positionY);
     playSound(game.warriors[game.actingWarrior].voice + "hey");
     w.focus = Control::ActionList;

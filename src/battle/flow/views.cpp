@@ -23,14 +23,16 @@ std::string terrainCount() {
         for (std::int32_t y = 1; y <= stage.mapHeight; ++y) {
             const std::string& name = game.battlefield[x][y].name;
             auto it = counts.begin();
-            while (it != counts.end() && it->first != name) ++it;
+            while (it != counts.end() && it->first != name)
+                ++it;
             if (it == counts.end())
                 counts.push_back({name, 1});
             else
                 it->second += 1;
         }
     std::string text;
-    for (const auto& [name, count] : counts) text += std::to_string(count) + "处" + name + "；";
+    for (const auto& [name, count] : counts)
+        text += std::to_string(count) + "处" + name + "；";
     return text;
 }
 
@@ -95,7 +97,9 @@ void onChapterInfoMenu() {
     w.focus = Control::TextBox;
 }
 
-void onCharactersOnStageMenu() { listCharactersOnStage(0); }
+void onCharactersOnStageMenu() {
+    listCharactersOnStage(0);
+}
 
 void listCharactersOnStage(std::int32_t row) {
     game.gameMode = GameMode::View;
@@ -108,7 +112,8 @@ void listCharactersOnStage(std::int32_t row) {
     list.addRow("请选择你要查看的人物，按回车查看具体内容，按TAB查看基本信息。");
     addGroup(list, "战士：共", game.warriorsAlive, game.warriors, UnitCode::warrior);
     addGroup(list, "敌人：共", game.enemiesAlive, game.enemies, UnitCode::enemy);
-    if (game.alliesAlive > 0) addGroup(list, "战友：共", game.alliesAlive, game.allies, UnitCode::ally);
+    if (game.alliesAlive > 0)
+        addGroup(list, "战友：共", game.alliesAlive, game.allies, UnitCode::ally);
     list.selected = row;
     w.focus = Control::ChoiceList;
 }
@@ -122,4 +127,6 @@ void onBattleMapMenu() {
     moveViewCursor(game.cursorX, game.cursorY, "button1");
 }
 
-void onStartActionMenu() { resumeWalking(); }
+void onStartActionMenu() {
+    resumeWalking();
+}

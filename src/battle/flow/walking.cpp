@@ -73,9 +73,10 @@ void moveWarriorTo(std::int32_t x, std::int32_t y) {
 
 bool commitMove() {
     MapCell& target = game.battlefield[game.cursorX][game.cursorY];
-    const bool free = (target.occupantSlots[1] == 0 || target.occupantSlots[1] == game.actingWarrior) &&
-                      target.occupantSlots[2] == 0 && target.occupantSlots[3] == 0 &&
-                      target.blocking == MapCellBlocking::open;
+    const bool free =
+        (target.occupantSlots[1] == 0 || target.occupantSlots[1] == game.actingWarrior) &&
+        target.occupantSlots[2] == 0 && target.occupantSlots[3] == 0 &&
+        target.blocking == MapCellBlocking::open;
     if (!free) {
         refuse("ban1", "这里不能停留。");
         return false;

@@ -25,8 +25,7 @@ class Platform {
     virtual Answer messageBox(const std::string& text, const std::string& title,
                               Buttons buttons) = 0;
     // The one-line input box; nothing when the player cancels.
-    virtual std::optional<std::string> inputBox(const std::string& prompt,
-                                                const std::string& title,
+    virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& initial) = 0;
     virtual std::optional<std::string> openFileDialog(const FileFilter& filter) = 0;
     virtual std::optional<std::string> saveFileDialog(const FileFilter& filter) = 0;

@@ -82,7 +82,9 @@ void WindowModel::announce(const std::string& newText) {
     announcements.push_back(newText);
 }
 
-WindowModel& window() { return theModel(); }
+WindowModel& window() {
+    return theModel();
+}
 
 void resetWindowModel() {
     theModel() = freshModel();

@@ -100,7 +100,7 @@ enum class Control { None, TextBox, ChoiceList, ActionList };
 
 struct WindowModel {
     std::string caption;
-    std::string text; // "文字编辑框"; lines joined with "\r\n"
+    std::string text;        // "文字编辑框"; lines joined with "\r\n"
     bool caretAtEnd = false; // the caret stands after the last line (the battle log)
     bool textEnabled = true;
     ListBoxModel choiceList; // "选择列表框"

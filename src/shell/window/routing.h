@@ -9,9 +9,30 @@ void dispatchChoice();
 
 // What a choice-list row's value asks for, taken apart.
 enum class ChoiceTarget {
-    None, AttackTarget, DeployMember, Answer, AutoDeploy, StartBattle, UnitDetails, Spell,
-    BackToCharacters, BackToSpells, AttackSpell, SupportSpell, Shop, Dojo, MartialHall, Temple,
-    LeaveTown, ViewMembers, Inventory, BuyEquipment, LearnSpell, Item, Deity, AreaAttackSpell,
+    None,
+    AttackTarget,
+    DeployMember,
+    Answer,
+    AutoDeploy,
+    StartBattle,
+    UnitDetails,
+    Spell,
+    BackToCharacters,
+    BackToSpells,
+    AttackSpell,
+    SupportSpell,
+    Shop,
+    Dojo,
+    MartialHall,
+    Temple,
+    LeaveTown,
+    ViewMembers,
+    Inventory,
+    BuyEquipment,
+    LearnSpell,
+    Item,
+    Deity,
+    AreaAttackSpell,
     AreaSupportSpell
 };
 struct DecodedChoice {

@@ -35,7 +35,8 @@ class StageFourTest : public BattleTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
-        for (std::int32_t row : {1, 2, 5}) addMember(row, 1);
+        for (std::int32_t row : {1, 2, 5})
+            addMember(row, 1);
         game.currentPlotIndex = 23;
         prepareStoryBattle(4);
         fake.clearTranscript();
@@ -92,8 +93,9 @@ TEST_F(StageFourTest, DeploymentRefusesPlacesAndTakesBackThenPlacesTheRest) {
     const ShownBox& question = fake.boxes[fake.boxes.size() - 2];
     EXPECT_EQ(question.title, "自动出场");
     EXPECT_EQ(question.text, "你确定要自动安排剩下的出场人物吗？");
-    EXPECT_EQ(fake.boxes.back().text, "黑风山之战：\r\n胜利条件：打败黑风怪。\r\n出场人物：\r\n"
-                                      "1、唐三藏；\r\n2、孙悟空；\r\n3、龙玲儿；\r\n\r\n战斗开始！");
+    EXPECT_EQ(fake.boxes.back().text,
+              "黑风山之战：\r\n胜利条件：打败黑风怪。\r\n出场人物：\r\n"
+              "1、唐三藏；\r\n2、孙悟空；\r\n3、龙玲儿；\r\n\r\n战斗开始！");
     EXPECT_EQ(game.deployedCount, 4);
     EXPECT_EQ(game.party[3].positionX, 10); // the first free start cell, (10,6)
     EXPECT_EQ(game.warriors.length(), 3);
@@ -113,7 +115,8 @@ TEST_F(StageFourTest, TheMonkFallingToBurningGroundEndsTheGame) {
     game.warriors[1].hp = 10; // wounded before the first blow of fire
     fake.boxes.clear();
     fake.effects.clear();
-    while (!window().closeRequested && game.roundNumber < 5) menu(MenuItem::FinishAction);
+    while (!window().closeRequested && game.roundNumber < 5)
+        menu(MenuItem::FinishAction);
 
     ASSERT_TRUE(window().closeRequested);
     EXPECT_NE(game.battleLog.find("唐三藏损失了一些体力。"), std::string::npos);
@@ -125,14 +128,15 @@ TEST_F(StageFourTest, TheMonkFallingToBurningGroundEndsTheGame) {
     EXPECT_EQ(boxes[boxes.size() - 3], "唐三藏败阵！");
     // A party of three: the monk's end, the disciples scattering, the dragon girl, 悟空
     // bearing the body home, and the first route's last line.
-    EXPECT_EQ(boxes[boxes.size() - 2],
-              "唐三藏终于体力不支，倒地不起。\r\n他虽是金蝉子转世，终究在人间无法将修为发挥到极至，"
-              "此时这副肉身已是灯枯油尽，力不从心，再也难以维持，默然撒手西归。\r\n"
-              "悟空等人见师父魂归西天，尽皆灰心丧气，于是各奔东西。"
-              "龙玲儿化作小白龙，回到鹰愁涧继续修行。"
-              "悟空临走前抢了师父的尸身，撇下众妖，径直返回了东土大唐，将那三藏的尸体交于化生寺"
-              "众僧好生埋葬了，自己这才一个筋斗回了花果山，继续做他的美猴王，从此与世无争。\r\n"
-              "那金蝉子弃了俗胎，回到大雷音寺如来身边，自此抛开尘世，一心只是修练金身，在也未曾出世。");
+    EXPECT_EQ(
+        boxes[boxes.size() - 2],
+        "唐三藏终于体力不支，倒地不起。\r\n他虽是金蝉子转世，终究在人间无法将修为发挥到极至，"
+        "此时这副肉身已是灯枯油尽，力不从心，再也难以维持，默然撒手西归。\r\n"
+        "悟空等人见师父魂归西天，尽皆灰心丧气，于是各奔东西。"
+        "龙玲儿化作小白龙，回到鹰愁涧继续修行。"
+        "悟空临走前抢了师父的尸身，撇下众妖，径直返回了东土大唐，将那三藏的尸体交于化生寺"
+        "众僧好生埋葬了，自己这才一个筋斗回了花果山，继续做他的美猴王，从此与世无争。\r\n"
+        "那金蝉子弃了俗胎，回到大雷音寺如来身边，自此抛开尘世，一心只是修练金身，在也未曾出世。");
     EXPECT_EQ(boxes.back(), "游戏结束！\r\n感谢您对墨筠游戏的支持！");
     EXPECT_TRUE(inputLocked());
 }
@@ -169,7 +173,8 @@ TEST_F(PracticeTest, APracticeWonReturnsToItsTown) {
     ASSERT_EQ(game.enemies.length(), 3);
     const std::pair<int, int> cells[] = {{5, 7}, {7, 6}, {7, 3}};
     for (std::int32_t i = 1; i <= 3; ++i) {
-        EXPECT_EQ(game.enemies[i].level, 10 + game.catalogue[game.enemies[i].number].enemyLevelOffset);
+        EXPECT_EQ(game.enemies[i].level,
+                  10 + game.catalogue[game.enemies[i].number].enemyLevelOffset);
         EXPECT_EQ(std::pair(game.enemies[i].positionX, game.enemies[i].positionY), cells[i - 1]);
     }
     EXPECT_EQ(game.battleLog.rfind("上一战的记录\r\n", 0), 0u);
@@ -179,14 +184,17 @@ TEST_F(PracticeTest, APracticeWonReturnsToItsTown) {
     const std::int32_t silver = game.silver;
     for (int turn = 0; turn < 30 && game.gameMode != GameMode::Town; ++turn) {
         std::int32_t slot = 1;
-        while (game.enemies[slot].hp <= 0) ++slot;
+        while (game.enemies[slot].hp <= 0)
+            ++slot;
         strikeEnemy(slot);
     }
     ASSERT_EQ(game.gameMode, GameMode::Town);
     const std::vector<std::string> boxes = fake.boxTexts();
     EXPECT_TRUE(saw(boxes, "木系武场之战结束！\r\n孙悟空将敌人一网打尽，大获全胜！"));
-    EXPECT_TRUE(saw(boxes, "本次战斗共得到了以下奖励：\r\n100两银子，30点潜能，以及每人100点经验值！"));
-    EXPECT_EQ(boxes.back(), "孙悟空圆满地完成了此次武馆操练，拜谢了众位教头，心满意足地离开了武馆。");
+    EXPECT_TRUE(
+        saw(boxes, "本次战斗共得到了以下奖励：\r\n100两银子，30点潜能，以及每人100点经验值！"));
+    EXPECT_EQ(boxes.back(),
+              "孙悟空圆满地完成了此次武馆操练，拜谢了众位教头，心满意足地离开了武馆。");
     EXPECT_EQ(game.currentMusic, "city1");
     EXPECT_EQ(game.silver, silver + 100);
     EXPECT_EQ(game.party[1].appearances, appearances);

@@ -30,12 +30,15 @@ bool saw(const std::vector<std::string>& list, const std::string& item) {
 // A story battle begun by keys with the members of `rows` on the start cells in order.
 class BegunBattleTest : public BattleTest {
   protected:
-    void begin(std::int32_t stage, std::initializer_list<std::int32_t> rows, std::int32_t level = 1) {
-        for (std::int32_t row : rows) addMember(row, level);
+    void begin(std::int32_t stage, std::initializer_list<std::int32_t> rows,
+               std::int32_t level = 1) {
+        for (std::int32_t row : rows)
+            addMember(row, level);
         prepareStoryBattle(stage);
         for (std::int32_t i = 1; i <= static_cast<std::int32_t>(rows.size()); ++i) {
             chooseValue(ChoiceCode::deployMember + i);
-            for (std::int32_t j = 1; j < i; ++j) actionKey(Key::PageDown);
+            for (std::int32_t j = 1; j < i; ++j)
+                actionKey(Key::PageDown);
             actionKey(Key::Space);
         }
         chooseValue(ChoiceCode::startBattle);
@@ -116,14 +119,16 @@ TEST_F(BegunBattleTest, SoundsOfOneActionNeverPlayInAnother) {
     wukong.poisonStrength = 5;
     wukong.poisonTurns = 2;
     menu(MenuItem::FinishAction); // his fall is queued, and no timer will play it
-    for (const std::string& slot : game.soundQueue) EXPECT_TRUE(slot.empty());
+    for (const std::string& slot : game.soundQueue)
+        EXPECT_TRUE(slot.empty());
     fake.effects.clear();
     menu(MenuItem::FinishAction); // the monk's action ends at once: nothing queued plays
     EXPECT_FALSE(saw(fake.effects, "zqzdie"));
 }
 
 TEST_F(BegunBattleTest, DeploymentNamesFixedMembersFromTheCatalogue) {
-    for (std::int32_t row : {1, 2, 3, 4}) addMember(row, 10);
+    for (std::int32_t row : {1, 2, 3, 4})
+        addMember(row, 10);
     // The last battle was a practice: its warriors' list holds one entry.
     game.warriors.clear();
     game.warriors.append(game.party[2]);
@@ -132,8 +137,8 @@ TEST_F(BegunBattleTest, DeploymentNamesFixedMembersFromTheCatalogue) {
     actionKey(Key::PageDown);
     actionKey(Key::PageDown);
     EXPECT_EQ(std::pair(game.cursorX, game.cursorY), std::pair(14, 1));
-    EXPECT_EQ(actionRows(), std::vector<std::string>{"猪八戒，" + game.battlefield[14][1].name +
-                                                     "：X14，Y1；"});
+    EXPECT_EQ(actionRows(),
+              std::vector<std::string>{"猪八戒，" + game.battlefield[14][1].name + "：X14，Y1；"});
 }
 
 TEST_F(BegunBattleTest, AMarkWithoutAnEnemySlotDoesNotStopAStep) {
@@ -152,6 +157,7 @@ TEST_F(BegunBattleTest, WhoPlaysATurn) {
     ally.hp = 10;
     game.allies.clear();
     game.allies.append(ally);
+    // clang-format off
     struct Case {
         const char* what;
         void (*set)(CharacterRecord& monk, CharacterRecord& enemy, CharacterRecord& ally);
@@ -171,6 +177,7 @@ TEST_F(BegunBattleTest, WhoPlaysATurn) {
         {"a paralysed, charmed ally", [](auto&, auto&, auto& a) { a.charmTurns = 2; a.paralysisTurns = 2; }, 301, {TurnPlan::lost}},
     };
     const CharacterRecord monkBefore = monk, enemyBefore = enemy;
+    // clang-format on
     for (const Case& c : cases) {
         monk = monkBefore;
         enemy = enemyBefore;
@@ -193,7 +200,8 @@ TEST_F(BegunBattleTest, BoxesOfAnEndedActionComeWithTheWalkLocked) {
     fell(2, 14, 20);
     menu(MenuItem::FinishAction);
     ASSERT_EQ(fake.boxes.size(), 2u);
-    for (const ShownBox& box : fake.boxes) EXPECT_TRUE(box.inputLocked) << box.text;
+    for (const ShownBox& box : fake.boxes)
+        EXPECT_TRUE(box.inputLocked) << box.text;
 }
 
 // Every warrior charmed: the computer plays both sides (here: lets every turn pass) for
@@ -211,7 +219,8 @@ TEST_F(BegunBattleTest, TenThousandComputerTurnsRunInAConstantStack) {
     // ends his action where he stands.
     game.warriors[1].charmTurns = 2500;
     game.warriors[1].spells.clear();
-    for (CharacterRecord& enemy : game.enemies) enemy.paralysisTurns = 1 << 30;
+    for (CharacterRecord& enemy : game.enemies)
+        enemy.paralysisTurns = 1 << 30;
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
     pthread_attr_setstacksize(&attributes, 1 << 20);

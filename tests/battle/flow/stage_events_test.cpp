@@ -316,7 +316,8 @@ TEST_F(FieldScriptTest, AnEventPlacesWhomItCanAndOnlyAnEventThatPlacedNoneWaits)
     playToRound(4);
     EXPECT_EQ(game.enemies.length(), 3);
     EXPECT_EQ(game.eventCursor, 2);
-    for (const std::string& box : fake.boxTexts()) EXPECT_NE(box, "又来了援军！");
+    for (const std::string& box : fake.boxTexts())
+        EXPECT_NE(box, "又来了援军！");
 }
 
 TEST_F(FieldScriptTest, OnTheSecondRouteThePageShowsItsOwnTextWithThePlainSound) {

@@ -49,18 +49,20 @@ class StageOneTest : public GameTest {
         freezeEnemies();
     }
     void walk(std::initializer_list<int> keys) {
-        for (const int key : keys) actionKey(key);
+        for (const int key : keys)
+            actionKey(key);
     }
 };
 
 TEST_F(StageOneTest, WonByWalkingTheMonkToTheGoalStoneAllByKeys) {
     ASSERT_EQ(fake.boxes.back().title, "准备战斗");
-    EXPECT_EQ(fake.boxes.back().text,
-              "第1章：双叉岭美猴王出世\r\n胜利条件：唐三藏到达两界山的压贴石；\r\n或：打败所有敌人。");
+    EXPECT_EQ(
+        fake.boxes.back().text,
+        "第1章：双叉岭美猴王出世\r\n胜利条件：唐三藏到达两界山的压贴石；\r\n或：打败所有敌人。");
     EXPECT_EQ(game.currentMusic, "battle1");
-    EXPECT_EQ(choiceRows(), (std::vector<std::string>{"请选择本次战役出场人物（还剩1处空间可以设置）",
-                                                      "    唐三藏：   X0；   Y0；  必须出场",
-                                                      "自动安排", "确定"}));
+    EXPECT_EQ(choiceRows(), (std::vector<std::string>{
+                                "请选择本次战役出场人物（还剩1处空间可以设置）",
+                                "    唐三藏：   X0；   Y0；  必须出场", "自动安排", "确定"}));
     fake.clearTranscript();
 
     selectRow(1);
@@ -111,9 +113,9 @@ TEST_F(StageOneTest, TargetsRefusalsAndViewsFromTheFirstCell) {
     actionKey(Key::Space);
     EXPECT_EQ(fake.effects.back(), "button1");
     EXPECT_EQ(game.gameMode, GameMode::Attack);
-    EXPECT_EQ(choiceRows(), (std::vector<std::string>{"请选择攻击对象：",
-                                                      "怪蛇：X7，Y1，HP：177/177",
-                                                      "疯狗：X8，Y2，HP：210/210"}));
+    EXPECT_EQ(choiceRows(),
+              (std::vector<std::string>{"请选择攻击对象：", "怪蛇：X7，Y1，HP：177/177",
+                                        "疯狗：X8，Y2，HP：210/210"}));
     EXPECT_EQ(window().choiceList.rows[1].value, 4201);
     EXPECT_EQ(window().choiceList.selected, 1);
     EXPECT_FALSE(window().actionList.enabled);
@@ -134,17 +136,19 @@ TEST_F(StageOneTest, TargetsRefusalsAndViewsFromTheFirstCell) {
 
     menu(MenuItem::ChapterInfo);
     EXPECT_EQ(fake.effects.back(), "check1");
-    EXPECT_EQ(window().text,
-              "双叉岭：\r\n第1回合；\r\n胜利条件：唐三藏到达两界山的压贴石；\r\n或：打败所有敌人。\r\n"
-              "胜利触发地点：压贴石，X2，Y6；\r\n战场横长：8，纵宽：6；\r\n现金：0两银子；潜能：0点，"
-              "神符：0张；\r\n地形统计：共有\r\n34处平地；5处山石；8处树木；1处压贴石；\r\n"
-              "人物统计：共有\r\n1个战士；3个敌人；0个战友。\r\nzoz，难度1。\r\n");
+    EXPECT_EQ(
+        window().text,
+        "双叉岭：\r\n第1回合；\r\n胜利条件：唐三藏到达两界山的压贴石；\r\n或：打败所有敌人。\r\n"
+        "胜利触发地点：压贴石，X2，Y6；\r\n战场横长：8，纵宽：6；\r\n现金：0两银子；潜能：0点，"
+        "神符：0张；\r\n地形统计：共有\r\n34处平地；5处山石；8处树木；1处压贴石；\r\n"
+        "人物统计：共有\r\n1个战士；3个敌人；0个战友。\r\nzoz，难度1。\r\n");
     textKey(Key::Escape);
     EXPECT_EQ(game.gameMode, GameMode::Walk);
 
     menu(MenuItem::BattleMap);
     EXPECT_FALSE(window().menu(MenuItem::BattleMap).enabled);
-    for (int i = 0; i < 3; ++i) actionKey(Key::End);
+    for (int i = 0; i < 3; ++i)
+        actionKey(Key::End);
     EXPECT_EQ(game.cursorX, 8);
     EXPECT_EQ(game.cursorY, 1);
     actionKey(Key::Escape);
@@ -173,8 +177,8 @@ TEST_F(StageOneTest, TargetsRefusalsAndViewsFromTheFirstCell) {
     // A hit trains the staff and pays the snake's level div 3 + 2; a miss pays nothing.
     const CharacterRecord& monk = game.warriors[1];
     const bool hit = game.enemies[1].hp < 177;
-    EXPECT_EQ(game.battleLog.find(hit ? "怪蛇被唐三藏的九环锡杖击中！" : "怪蛇避开了唐三藏的攻击。") !=
-                  std::string::npos,
+    EXPECT_EQ(game.battleLog.find(hit ? "怪蛇被唐三藏的九环锡杖击中！"
+                                      : "怪蛇避开了唐三藏的攻击。") != std::string::npos,
               true);
     EXPECT_EQ(monk.weapon.experience, hit ? 2 : 0);
     EXPECT_EQ(monk.experience, hit ? 32 : 30);

@@ -95,9 +95,9 @@ TEST_F(WalkingTest, ARefusedStepOrCommandChangesNothing) {
     game.cursorY = 2;
     const GameState before = game;
     const WindowModel shown = window();
-    actionKey(Key::Down);   // the wall
-    actionKey(Key::Left);   // off the map
-    actionKey(Key::Space);  // nobody in reach
+    actionKey(Key::Down);  // the wall
+    actionKey(Key::Left);  // off the map
+    actionKey(Key::Space); // nobody in reach
     EXPECT_EQ(fake.effects, (std::vector<std::string>{"ban", "hitwall", "empty1"}));
     EXPECT_TRUE(game == before);
     EXPECT_EQ(window().actionList, shown.actionList);

@@ -138,7 +138,7 @@ TEST_F(WindowTest, MarkedTextsWaitInOrderEachOnceAndSetTextMarksNothing) {
     win().announce("");   // nothing to say
     win().announce("甲"); // still waiting: said once
     win().showText("乙");
-    win().setText("丙"); // a text the player has heard
+    win().setText("丙");  // a text the player has heard
     win().announce("甲"); // again, after another text
     EXPECT_EQ(win().announcements, (std::vector<std::string>{"甲", "乙", "甲"}));
     EXPECT_EQ(win().text, "丙");
