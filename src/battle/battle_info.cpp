@@ -25,3 +25,8 @@ void refuse(const std::string& soundKey, const std::string& message) {
     playSound(soundKey);
     if (!message.empty() && otherInfoOn()) showMessage(message);
 }
+
+void refuseAloud(const std::string& message) {
+    playSound("ban3");
+    showMessage(message);
+}

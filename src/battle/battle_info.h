@@ -19,3 +19,6 @@ void announce(const std::string& soundKey, SoundQueueSlot slot, const std::strin
 // A refusal: the sound, then the message in a box only while "其它信息(&E)" is checked
 // (an empty message shows nothing).
 void refuse(const std::string& soundKey, const std::string& message = {});
+
+// A refusal always explained, whatever "其它信息(&E)" says: "ban3", then the box.
+void refuseAloud(const std::string& message);

@@ -14,15 +14,6 @@ bool inRange(std::int64_t v, std::int64_t lo, std::int64_t hi) {
     return v >= lo && v <= hi;
 }
 
-bool plainKey(const std::string& key) {
-    if (key.size() > 32) return false;
-    for (char c : key)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-              c == '_'))
-            return false;
-    return true;
-}
-
 bool characterRow(std::int32_t n) {
     return inRange(n, 1, game.catalogue.capacity()) && game.catalogue[n].number == n &&
            holdsCharacter(game.catalogue[n]);
@@ -162,6 +153,15 @@ std::string battleProblem(const SaveRecord& r) {
 }
 
 } // namespace
+
+bool plainKey(const std::string& key) {
+    if (key.size() > 32) return false;
+    for (char c : key)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '_'))
+            return false;
+    return true;
+}
 
 std::string checkSaveRecord(const SaveRecord& r) {
     if (!r.textsReadable) return "文字";

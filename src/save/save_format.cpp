@@ -92,16 +92,6 @@ class LineWriter {
     }
 };
 
-// Sound keys and music keys become file names: letters, digits and "_" only.
-bool plainKey(const std::string& key) {
-    if (key.size() > 32) return false;
-    for (char c : key)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-              c == '_'))
-            return false;
-    return true;
-}
-
 SavedUnit savedUnitOf(const CharacterRecord& c) {
     SavedUnit u;
     u.number = c.number, u.level = c.level, u.experience = c.experience;

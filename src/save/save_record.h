@@ -113,6 +113,9 @@ BuiltSave buildSaveLineArray();
 // voice is completed from, the size of the saved stage's map).
 SaveRecord parseSaveLines(const SaveLineArray& lines);
 
+// Sound keys and music keys become file names: letters, digits and "_" only, 32 at most.
+bool plainKey(const std::string& key);
+
 // Whether the record can be applied to a freshly started game without reading past a
 // table or breaking the resumed game; the reason when it cannot.
 std::string checkSaveRecord(const SaveRecord& record);

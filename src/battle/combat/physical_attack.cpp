@@ -6,6 +6,7 @@
 
 #include "battle/battle_info.h"
 #include "battle/combat/combat.h"
+#include "battle/combat/spell_casting.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"
@@ -13,6 +14,9 @@
 #include "shell/base/platform.h"
 #include "shell/base/random.h"
 #include "shell/base/sound.h"
+
+using spell_casting::groundElement;
+using spell_casting::soundOrQueue;
 
 namespace {
 
@@ -144,20 +148,6 @@ std::string inflictStates(const CharacterRecord& attacker, const CharacterRecord
 
 std::string missLine(const CharacterRecord& attacker, const CharacterRecord& target) {
     return target.name + "避开了" + attacker.name + "的攻击。";
-}
-
-// The element of the ground a unit stands on; none for a unit off the map.
-std::int32_t groundElement(const CharacterRecord& unit) {
-    if (unit.positionX < 1 || unit.positionY < 1) return Element::none;
-    return game.battlefield[unit.positionX][unit.positionY].element;
-}
-
-// With battle info on a sound plays at once; off, it waits in its slot for the timer.
-void soundOrQueue(const std::string& key, SoundQueueSlot slot) {
-    if (battleInfoOn())
-        playSound(key);
-    else
-        game.soundQueue[slot] = key;
 }
 
 void writeHit(CharacterRecord* attacker, std::int32_t targetCode, CharacterRecord* target,

@@ -1,6 +1,6 @@
-// What the spell routines share among themselves: the unit a code names, the ground
-// under a unit, a sound played or left for the busy timer, and the one test that tells
-// an area cast from a single one.
+// What the spell routines share among themselves (the weapon's blow uses the ground and
+// the sound too): the unit a code names, the ground under a unit, a sound played or left
+// for the busy timer, and the one test that tells an area cast from a single one.
 #pragma once
 #include <cstdint>
 #include <string>

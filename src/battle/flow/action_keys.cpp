@@ -14,10 +14,6 @@
 
 namespace {
 
-const CharacterRecord& actingWarrior() {
-    return game.warriors[game.actingWarrior];
-}
-
 bool paralysed(const char* refusal) {
     const CharacterRecord& warrior = actingWarrior();
     if (warrior.paralysisTurns <= 0) return false;

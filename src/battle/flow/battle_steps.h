@@ -11,6 +11,8 @@
 
 // The stage being fought.
 const StageRecord& battleStage();
+// The warrior whose turn it is.
+CharacterRecord& actingWarrior();
 // Whether (x, y) lies on the stage's map.
 bool onMap(std::int32_t x, std::int32_t y);
 

@@ -14,10 +14,6 @@
 #include "town/town.h"
 
 namespace {
-CharacterRecord& actingWarrior() {
-    return game.warriors[game.actingWarrior];
-}
-
 // Doorways (zone 1) reach both outdoors (0) and indoors (2); outdoors does not reach in.
 bool zonesMeet(const MapCell& a, const MapCell& b) {
     return std::abs(a.zone - b.zone) <= 1;

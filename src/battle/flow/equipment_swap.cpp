@@ -5,21 +5,13 @@
 
 #include "battle/battle_info.h"
 #include "battle/flow/battle_flow.h"
+#include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
 #include "shell/base/game_state.h"
 #include "shell/base/platform.h"
 #include "shell/base/sound.h"
 
 namespace {
-
-CharacterRecord& actingWarrior() {
-    return game.warriors[game.actingWarrior];
-}
-
-void refuseAloud(const std::string& message) {
-    playSound("ban3");
-    showMessage(message);
-}
 
 void finishSwap(const std::string& soundKey, const std::string& told) {
     playSound(soundKey);

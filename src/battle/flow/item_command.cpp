@@ -4,6 +4,7 @@
 
 #include "battle/battle_info.h"
 #include "battle/flow/battle_flow.h"
+#include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
@@ -13,10 +14,6 @@
 #include "shell/records/item.h"
 
 namespace {
-
-CharacterRecord& actingWarrior() {
-    return game.warriors[game.actingWarrior];
-}
 
 void raiseAptitude(std::int32_t flag, std::int32_t& aptitude) {
     if (flag != 0 && aptitude < 100) aptitude += 1;
@@ -88,8 +85,7 @@ void useItem(std::int32_t itemNumber) {
     if (item.count < 1) return;
     if (!commitMove()) return;
     if (item.keyItem != 0) {
-        playSound("ban3");
-        showMessage("此物是通关道具，不可使用！");
+        refuseAloud("此物是通关道具，不可使用！");
         // The warrior stays settled and the list stays open for another choice.
         window().choiceList.enabled = true;
         window().focus = Control::ChoiceList;

@@ -17,6 +17,10 @@ const StageRecord& battleStage() {
     return game.stages[game.currentStage];
 }
 
+CharacterRecord& actingWarrior() {
+    return game.warriors[game.actingWarrior];
+}
+
 bool onMap(std::int32_t x, std::int32_t y) {
     const StageRecord& stage = battleStage();
     return x >= 1 && y >= 1 && x <= stage.mapWidth && y <= stage.mapHeight;

@@ -15,16 +15,6 @@
 
 namespace {
 
-CharacterRecord& actingWarrior() {
-    return game.warriors[game.actingWarrior];
-}
-
-// The refusals of a transformation are always explained.
-void refuseAloud(const std::string& message) {
-    playSound("ban3");
-    showMessage(message);
-}
-
 // A name of a list the character's row fills: the monk names only the six deities who
 // ever join, and a saved game may hold shorter lists than the eight deity flags.
 template <class T> T entryOrBlank(const List<T>& list, std::int32_t i) {
