@@ -27,6 +27,7 @@
 #include "shell/base/window_model.h"
 #include "shell/window/events.h"
 #include "silent_platform.h"
+#include "support/field_checks/field_checks.h"
 
 namespace {
 
@@ -164,33 +165,6 @@ bool playOn() {
     return false;
 }
 
-// What must hold between any two events of a battle; null when all does.
-const char* brokenInvariant() {
-    if (game.battleTalismans < 0) return "talismans below 0";
-    const struct {
-        const List<CharacterRecord>& units;
-        std::int32_t side, alive;
-    } lists[] = {{game.warriors, Side::player, game.warriorsAlive},
-                 {game.enemies, Side::enemy, game.enemiesAlive},
-                 {game.allies, Side::ally, game.alliesAlive}};
-    for (const auto& list : lists) {
-        std::int32_t standing = 0;
-        for (std::int32_t i = 1; i <= list.units.length(); ++i) {
-            const CharacterRecord& u = list.units[i];
-            if (u.hp < 1) continue;
-            ++standing;
-            if (u.hp > u.hpMax) return "HP above its maximum";
-            if (u.mp < 0) return "MP below 0";
-            if (!onMap(u.positionX, u.positionY)) return "a unit off the map";
-            const MapCell& cell = game.battlefield[u.positionX][u.positionY];
-            if (cell.occupant != u.number || cell.occupantSlots[list.side] != i)
-                return "a unit not marked on its cell";
-        }
-        if (standing != list.alive) return "a count that does not match its list";
-    }
-    return nullptr;
-}
-
 // Several battles of one stage, each timed alone; the rounds, the actions and how the
 // battles ended are counted.
 void BM_SoakEveryStage(benchmark::State& state) {
@@ -209,8 +183,8 @@ void BM_SoakEveryStage(benchmark::State& state) {
         beginBattle(stage);
         played += Clock::now() - start;
         while (!battleOver() && game.roundNumber <= 300) {
-            if (const char* broken = brokenInvariant()) {
-                state.SkipWithError(broken);
+            if (const std::string broken = brokenInvariant(); !broken.empty()) {
+                state.SkipWithError(broken.c_str());
                 break;
             }
             start = Clock::now();

@@ -25,6 +25,7 @@
 #include "shell/base/window_model.h"
 #include "shell/window/events.h"
 #include "silent_platform.h"
+#include "support/field_checks/field_checks.h"
 
 namespace {
 
@@ -218,34 +219,8 @@ void BM_RoundOfStageFortyFour(benchmark::State& state) {
 }
 BENCHMARK(BM_RoundOfStageFortyFour)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
-// What must hold between any two events of a battle; empty when all does.
-const char* brokenInvariant() {
-    if (game.battleTalismans < 0) return "talismans below 0";
-    const struct {
-        const List<CharacterRecord>& units;
-        std::int32_t side, alive;
-    } lists[] = {{game.warriors, Side::player, game.warriorsAlive},
-                 {game.enemies, Side::enemy, game.enemiesAlive},
-                 {game.allies, Side::ally, game.alliesAlive}};
-    for (const auto& list : lists) {
-        std::int32_t standing = 0;
-        for (std::int32_t i = 1; i <= list.units.length(); ++i) {
-            const CharacterRecord& u = list.units[i];
-            if (u.hp < 1) continue;
-            ++standing;
-            if (u.hp > u.hpMax) return "HP above its maximum";
-            if (!onMap(u.positionX, u.positionY)) return "a unit off the map";
-            const MapCell& cell = game.battlefield[u.positionX][u.positionY];
-            if (cell.occupant != u.number || cell.occupantSlots[list.side] != i)
-                return "a unit not marked on its cell";
-        }
-        if (standing != list.alive) return "a count that does not match its list";
-    }
-    return nullptr;
-}
-
-// Battles of stages 1-4, each warrior charmed for good and without spells (the casts
-// are still to come), the battle boxes off: every action ends on the busy timer.
+// Battles of stages 1-4 fought with weapons only, each warrior charmed for good, the
+// battle boxes off: every action ends on the busy timer.
 void BM_SoakStagesOneToFour(benchmark::State& state) {
     SilentPlatform silent;
     setPlatform(&silent);
@@ -270,8 +245,8 @@ void BM_SoakStagesOneToFour(benchmark::State& state) {
         window().menu(MenuItem::BattleInfo).checked = false;
         if (!battleOver()) events::menu(MenuItem::FinishAction);
         while (!battleOver()) {
-            if (const char* broken = brokenInvariant()) {
-                state.SkipWithError(broken);
+            if (const std::string broken = brokenInvariant(); !broken.empty()) {
+                state.SkipWithError(broken.c_str());
                 break;
             }
             if (window().busyTimerPeriod == 0) {

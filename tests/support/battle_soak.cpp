@@ -1,15 +1,17 @@
 #include "support/battle_soak.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
+#include "battle/tactics/tactics.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
+#include "shell/base/step_queue.h"
 #include "shell/base/window_model.h"
 #include "shell/window/events.h"
 #include "support/battle_fixture.h"
+#include "support/field_checks/field_checks.h"
 
 namespace battle_soak {
 
@@ -27,49 +29,6 @@ void withoutSpells() {
 bool battleOver() {
     return window().closeRequested || game.gameMode == GameMode::Story ||
            game.gameMode == GameMode::Town;
-}
-
-std::string brokenInvariant() {
-    std::ostringstream broken;
-    if (game.battleTalismans < 0) broken << "talismans " << game.battleTalismans << "; ";
-    const struct {
-        const List<CharacterRecord>& units;
-        std::int32_t side, alive;
-    } lists[] = {{game.warriors, Side::player, game.warriorsAlive},
-                 {game.enemies, Side::enemy, game.enemiesAlive},
-                 {game.allies, Side::ally, game.alliesAlive}};
-    for (const auto& list : lists) {
-        std::int32_t standing = 0;
-        for (std::int32_t i = 1; i <= list.units.length(); ++i) {
-            const CharacterRecord& u = list.units[i];
-            if (u.hp < 1) continue;
-            ++standing;
-            if (u.hp > u.hpMax) broken << u.name << " hp " << u.hp << "/" << u.hpMax << "; ";
-            if (u.mp < 0) broken << u.name << " mp " << u.mp << "; ";
-            if (!onMap(u.positionX, u.positionY)) {
-                broken << u.name << " off the map; ";
-                continue;
-            }
-            const MapCell& cell = game.battlefield[u.positionX][u.positionY];
-            if (cell.occupant != u.number || cell.occupantSlots[list.side] != i)
-                broken << u.name << " not marked on its cell; ";
-        }
-        if (standing != list.alive)
-            broken << "side " << list.side << ": " << standing << " standing, counted "
-                   << list.alive << "; ";
-    }
-    // Every mark names a unit standing on that very cell.
-    const StageRecord& stage = battleStage();
-    for (std::int32_t x = 1; x <= stage.mapWidth; ++x)
-        for (std::int32_t y = 1; y <= stage.mapHeight; ++y)
-            for (const auto& list : lists) {
-                const std::int32_t slot = game.battlefield[x][y].occupantSlots[list.side];
-                if (slot == 0) continue;
-                if (slot > list.units.length() || list.units[slot].hp < 1 ||
-                    list.units[slot].positionX != x || list.units[slot].positionY != y)
-                    broken << "a stale mark at " << x << "," << y << "; ";
-            }
-    return broken.str();
 }
 
 namespace {
@@ -91,13 +50,13 @@ void deployStage(std::int32_t stage) {
                                                            : ChoiceCode::startBattle);
 }
 
-// Before the battle: the party charmed for good (the computer plays the warriors from
-// their first turn) and ten times as hardy (ten times the HP, no heavier least blow), so
-// the battle runs many rounds before it is decided; battle boxes off, so every action
-// returns to the test with the busy timer running.
-void charmTheParty() {
+// Before the battle: the party ten times as hardy (ten times the HP, no heavier least
+// blow), so the battle runs many rounds before it is decided, and, when the computer
+// plays the warriors against their own side, charmed for good (from their first turn);
+// battle boxes off, so every action returns to the test with the busy timer running.
+void prepareTheParty(Warriors warriors) {
     for (CharacterRecord& m : game.party) {
-        m.charmTurns = 1 << 30;
+        if (warriors == Warriors::charmed) m.charmTurns = 1 << 30;
         m.hpMax *= 10;
         m.hp = m.hpMax;
         m.toughness = (m.toughness + 15) * 10 - 15;
@@ -105,7 +64,7 @@ void charmTheParty() {
     window().menu(MenuItem::BattleInfo).checked = false;
 }
 
-SoakResult play(int tickLimit, std::int32_t roundLimit) {
+SoakResult play(Warriors warriors, int tickLimit, std::int32_t roundLimit) {
     SoakResult result;
     std::int32_t turn = 0;
     for (int tick = 0; tick < tickLimit && !battleOver(); ++tick) {
@@ -119,6 +78,11 @@ SoakResult play(int tickLimit, std::int32_t roundLimit) {
             break;
         }
         if (window().busyTimerPeriod <= 0) {
+            if (game.gameMode == GameMode::Walk && warriors == Warriors::forTheirSide) {
+                // A warrior's turn: the computer plays it for the player's side.
+                runHandler(stepOf<runComputerTurn>(UnitCode::warrior + game.actingWarrior, 0));
+                continue;
+            }
             // A friend's spell may cure a warrior's charm: the player's turn then, which
             // the player ends at once, and the warrior goes back to the computer.
             if (game.gameMode == GameMode::Walk) {
@@ -139,28 +103,28 @@ SoakResult play(int tickLimit, std::int32_t roundLimit) {
 
 } // namespace
 
-SoakResult soakStoryBattle(std::int32_t stage, std::int32_t level, int tickLimit,
-                           std::int32_t roundLimit) {
+SoakResult soakStoryBattle(std::int32_t stage, std::int32_t level, Warriors warriors,
+                           int tickLimit, std::int32_t roundLimit) {
     game.party.clear();
     std::vector<std::int32_t> rows = {1, 2, 3, 4, 5};
     for (const std::int32_t c : game.stages[stage].slotCharacters)
         if (c > 0 && std::find(rows.begin(), rows.end(), c) == rows.end()) rows.push_back(c);
     for (const std::int32_t row : rows)
         addMember(row, level);
-    charmTheParty();
+    prepareTheParty(warriors);
     prepareStoryBattle(stage);
     deployStage(stage);
-    return play(tickLimit, roundLimit);
+    return play(warriors, tickLimit, roundLimit);
 }
 
-SoakResult soakPractice(std::int32_t stage, std::int32_t level, int tickLimit,
-                        std::int32_t roundLimit) {
+SoakResult soakPractice(std::int32_t stage, std::int32_t level, Warriors warriors,
+                        int tickLimit, std::int32_t roundLimit) {
     game.party.clear();
     addMember(2, level);
-    charmTheParty();
+    prepareTheParty(warriors);
     game.currentPlotIndex = 11; // the first town's hall
     preparePractice(stage, 1);
-    return play(tickLimit, roundLimit);
+    return play(warriors, tickLimit, roundLimit);
 }
 
 } // namespace battle_soak

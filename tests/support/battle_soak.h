@@ -1,5 +1,6 @@
-// Battles the computer plays on both sides: every warrior charmed for good, battle boxes
-// off, the busy timer ticked by hand, and the field checked between any two events.
+// Battles the computer plays on both sides (the warriors charmed for good, or played by
+// its tactics for their own side), battle boxes off, the busy timer ticked by hand, and
+// the field checked between any two events.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -11,8 +12,10 @@ namespace battle_soak {
 void withoutSpells();
 // The battle is over: the game ended, or the story or a town has the window again.
 bool battleOver();
-// What must hold between any two events of a battle; empty when all holds.
-std::string brokenInvariant();
+
+// How the computer plays the warriors: charmed for good, against their own side; or at
+// each of their turns, by its tactics for the player's side.
+enum class Warriors { charmed, forTheirSide };
 
 struct SoakResult {
     bool over = false;        // decided within the tick limit
@@ -23,16 +26,18 @@ struct SoakResult {
 };
 
 // Starts the story battle of `stage` with its must-deploy characters and the five
-// pilgrims at `level` (the rest of the start cells filled automatically), charms every
-// warrior for good, makes them ten times as hardy (so the battle runs many rounds), and
-// ticks the busy timer until the battle is decided (or the round limit passes: a stage
-// whose enemies sit behind gates only the player opens is never decided by the computer),
-// checking the field at every tick. A warrior whose charm a friend cures gets its turn
-// ended at once and is charmed again.
-SoakResult soakStoryBattle(std::int32_t stage, std::int32_t level, int tickLimit = 200000,
+// pilgrims at `level` (the rest of the start cells filled automatically), makes them ten
+// times as hardy (so the battle runs many rounds), and ticks the busy timer until the
+// battle is decided (or the round limit passes: a stage whose enemies sit behind gates
+// only the player opens is never decided by the computer), checking the field at every
+// tick. Charmed warriors whose charm a friend cures get their turn ended at once and are
+// charmed again.
+SoakResult soakStoryBattle(std::int32_t stage, std::int32_t level,
+                           Warriors warriors = Warriors::charmed, int tickLimit = 200000,
                            std::int32_t roundLimit = 300);
 // The same for a martial hall's practice of one pilgrim.
-SoakResult soakPractice(std::int32_t stage, std::int32_t level, int tickLimit = 200000,
+SoakResult soakPractice(std::int32_t stage, std::int32_t level,
+                        Warriors warriors = Warriors::charmed, int tickLimit = 200000,
                         std::int32_t roundLimit = 300);
 
 } // namespace battle_soak
