@@ -103,8 +103,8 @@ SoakResult play(Warriors warriors, int tickLimit, std::int32_t roundLimit) {
 
 } // namespace
 
-SoakResult soakStoryBattle(std::int32_t stage, std::int32_t level, Warriors warriors,
-                           int tickLimit, std::int32_t roundLimit) {
+SoakResult soakStoryBattle(std::int32_t stage, std::int32_t level, Warriors warriors, int tickLimit,
+                           std::int32_t roundLimit) {
     game.party.clear();
     std::vector<std::int32_t> rows = {1, 2, 3, 4, 5};
     for (const std::int32_t c : game.stages[stage].slotCharacters)
@@ -117,8 +117,8 @@ SoakResult soakStoryBattle(std::int32_t stage, std::int32_t level, Warriors warr
     return play(warriors, tickLimit, roundLimit);
 }
 
-SoakResult soakPractice(std::int32_t stage, std::int32_t level, Warriors warriors,
-                        int tickLimit, std::int32_t roundLimit) {
+SoakResult soakPractice(std::int32_t stage, std::int32_t level, Warriors warriors, int tickLimit,
+                        std::int32_t roundLimit) {
     game.party.clear();
     addMember(2, level);
     prepareTheParty(warriors);
