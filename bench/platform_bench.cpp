@@ -14,10 +14,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "battle/units/units.h"
 #include "platform/audio/sdl_audio.h"
+#include "platform/cpu/vector_state.h"
 #include "platform/keyfile/key_file.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
+#include "shell/base/codes.h"
 #include "shell/base/game_state.h"
 #include "shell/base/platform.h"
 #include "shell/base/step_queue.h"
@@ -88,6 +91,8 @@ void BM_FirstWindowOfTheProcess(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["peak_MB"] = peakMegabytes();
+    // Back to the game's own work, as the window does before every handler.
+    clearUpperVectorState();
 }
 BENCHMARK(BM_FirstWindowOfTheProcess)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -115,8 +120,38 @@ void BM_StartUpToIdleWindow(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["peak_MB"] = peakMegabytes();
+    clearUpperVectorState();
 }
 BENCHMARK(BM_StartUpToIdleWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The game's own work right after the window has painted: a level-99 unit made from the
+// built tables, as a battle's start makes its enemies. Argument 0: straight after the
+// toolkit's code, which leaves the upper halves of the vector registers in use; 1: with
+// them cleared first, as the window does before every handler.
+void BM_UnitMadeAfterThePaint(benchmark::State& state) {
+    application();
+    QtPlatform services(nullptr);
+    setPlatform(&services);
+    resetWindowModel();
+    clearHandOffs();
+    allocateGameState();
+    {
+        MainWindow window;
+        window.show();
+        processUntilIdle();
+    }
+    game.warriors.resize(1);
+    if (state.range(0) == 1) clearUpperVectorState();
+    for (auto _ : state) {
+        createUnit(1, 1, 99, UnitKind::warrior);
+        benchmark::DoNotOptimize(game.warriors[1].hp);
+    }
+    freeGameState();
+    setPlatform(nullptr);
+    QCoreApplication::processEvents();
+    clearUpperVectorState();
+}
+BENCHMARK(BM_UnitMadeAfterThePaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Opening a saved game's protected file: the password hashing dominates, and the
 // player waits for it every time a game is loaded.

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/cpu/vector_state.h"
 #include "platform/qt/narrator.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/base/platform.h"
@@ -242,6 +243,7 @@ void MainWindow::buildMenus() {
 template <class Handler> void MainWindow::dispatch(Handler&& handler) {
     if (closing_) return;
     ++handlerDepth_;
+    clearUpperVectorState();
     handler();
     --handlerDepth_;
     if (closing_) return;
@@ -500,6 +502,7 @@ void MainWindow::closeByGame() {
 void MainWindow::goingAway() {
     closing_ = true;
     busyTimer_->stop();
+    clearUpperVectorState();
     events::windowDestroying();
 }
 
@@ -515,6 +518,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     bool mayClose = false;
     ++handlerDepth_;
+    clearUpperVectorState();
     mayClose = events::windowCanClose();
     --handlerDepth_;
     if (!mayClose && !::window().closeRequested) {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "platform/audio/sdl_audio.h"
+#include "platform/cpu/vector_state.h"
 #include "platform/keyfile/key_file.h"
 #include "shell/window/window_events.h"
 
@@ -31,6 +32,7 @@ QWidget* QtPlatform::dialogParent() const {
 }
 
 Answer QtPlatform::messageBox(const std::string& text, const std::string& title, Buttons buttons) {
+    const BackToTheGame back;
     QMessageBox box(dialogParent());
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(fromGameText(text));
@@ -72,6 +74,7 @@ Answer QtPlatform::messageBox(const std::string& text, const std::string& title,
 
 std::optional<std::string> QtPlatform::inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& initial) {
+    const BackToTheGame back;
     QInputDialog dialog(dialogParent());
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setLabelText(fromGameText(prompt));
@@ -83,6 +86,7 @@ std::optional<std::string> QtPlatform::inputBox(const std::string& prompt, const
 }
 
 std::optional<std::string> QtPlatform::fileDialog(const FileFilter& filter, bool save) {
+    const BackToTheGame back;
     QFileDialog dialog(dialogParent());
     // Qt's own dialog, so that every word in it is Chinese whatever the desktop is.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -119,28 +123,34 @@ std::optional<std::string> QtPlatform::saveFileDialog(const FileFilter& filter) 
 }
 
 void QtPlatform::openWithViewer(const std::string& path) {
+    const BackToTheGame back;
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 void QtPlatform::playEffect(const std::string& path) {
+    const BackToTheGame back;
     if (audio_) audio_->playEffect(path);
 }
 
 void QtPlatform::playMusicLoop(const std::string& path) {
+    const BackToTheGame back;
     if (audio_) audio_->playMusicLoop(path);
 }
 
 void QtPlatform::stopMusic() {
+    const BackToTheGame back;
     if (audio_) audio_->stopMusic();
 }
 
 Platform::ReadResult QtPlatform::readProtectedFile(const std::string& path,
                                                    const std::string& password) {
+    const BackToTheGame back;
     return keyfile::readProtectedFile(path, password);
 }
 
 std::string QtPlatform::writeProtectedFile(const std::string& path, const std::string& password,
                                            const std::string& text) {
+    const BackToTheGame back;
     return keyfile::writeProtectedFile(path, password, text);
 }
 
