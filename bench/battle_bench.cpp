@@ -96,12 +96,23 @@ void BM_ThousandRoundsOfStageFour(benchmark::State& state) {
         beginStoryBattle(4, {1, 2, 5});
         window().menu(MenuItem::BattleInfo).checked = state.range(0) != 0;
         state.ResumeTiming();
-        for (int round = 0; round < 1000; ++round)
+        for (int round = 0; round < 1000; ++round) {
+            // The reinforcements of rounds 11, 12 and 16 pass their turns too, and
+            // nobody falls to the ground's harm: the battle lasts all its rounds.
+            for (CharacterRecord& enemy : game.enemies) {
+                enemy.paralysisTurns = 1 << 30;
+                if (enemy.hp > 0) enemy.hp = enemy.hpMax;
+            }
             for (int warrior = 0; warrior < 3; ++warrior) {
                 // The burning ground would fell them in a few rounds; they stand on it.
                 game.warriors[game.actingWarrior].hp = game.warriors[game.actingWarrior].hpMax;
                 events::menu(MenuItem::FinishAction);
+                // With battle info off the action ends on the busy timer's ticks.
+                while (window().busyTimerPeriod > 0)
+                    events::busyTimer();
             }
+        }
+        if (game.roundNumber < 1000) state.SkipWithError("the battle ended early");
         benchmark::DoNotOptimize(game.roundNumber);
     }
 }
