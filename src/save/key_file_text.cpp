@@ -1,7 +1,6 @@
 #include "save/key_file_text.h"
 
 #include <cstddef>
-#include <vector>
 
 namespace {
 
@@ -24,20 +23,6 @@ bool matchesHeader(const std::string& line, const std::string& section) {
 bool isSectionHeader(const std::string& line) {
     const std::string t = trimIni(line);
     return !t.empty() && t.front() == '[' && t.back() == ']';
-}
-
-std::vector<std::string> splitAtEquals(const std::string& line) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t eq = line.find('=', start);
-        if (eq == std::string::npos) {
-            parts.push_back(line.substr(start));
-            return parts;
-        }
-        parts.push_back(line.substr(start, eq - start));
-        start = eq + 1;
-    }
 }
 
 // A line of the text from `pos`: up to the next CR LF, or the rest of the text.
@@ -102,10 +87,12 @@ bool writeIniValueInText(std::string& text, const std::string& section, const st
         const Line line = readLine(text, pos);
         lastLineStart = line.start;
         if (isSectionHeader(line.text)) break;
-        if (line.text.find('=') != std::string::npos) {
-            const std::vector<std::string> parts = splitAtEquals(line.text);
-            if (parts.size() >= 2 && trimIni(parts[0]) == key) {
-                text.replace(line.start, line.next - line.start, parts[0] + "=" + value + "\r\n");
+        // The key's line is replaced whatever follows its first "=" (three parts too).
+        const std::size_t eq = line.text.find('=');
+        if (eq != std::string::npos) {
+            const std::string keyPart = line.text.substr(0, eq);
+            if (trimIni(keyPart) == key) {
+                text.replace(line.start, line.next - line.start, keyPart + "=" + value + "\r\n");
                 return true;
             }
         }
@@ -119,18 +106,9 @@ bool writeIniValueInText(std::string& text, const std::string& section, const st
 
 std::string readIniValueInText(const std::string& text, const std::string& section,
                                const std::string& key, const std::string& defaultValue) {
-    std::size_t pos = findSection(text, section);
-    if (pos == std::string::npos) return defaultValue;
-    while (pos < text.size()) {
-        const Line line = readLine(text, pos);
-        if (isSectionHeader(line.text)) break;
-        if (line.text.find('=') != std::string::npos) {
-            const std::vector<std::string> parts = splitAtEquals(line.text);
-            if (parts.size() == 2 && trimIni(parts[0]) == key) return parts[1];
-        }
-        pos = line.next;
-    }
-    return defaultValue;
+    const IniSection found = readIniSectionInText(text, section);
+    const auto it = found.values.find(key);
+    return it == found.values.end() ? defaultValue : it->second;
 }
 
 IniSection readIniSectionInText(const std::string& text, const std::string& section) {
