@@ -4,8 +4,10 @@
 // checks read the built tables only; whatever passes them can be applied without fail.
 #include <algorithm>
 
+#include "save/field_codec.h"
 #include "save/save_record.h"
 #include "shell/base/game_state.h"
+#include "shell/records/item.h"
 #include "shell/records/levels.h"
 
 namespace {
@@ -135,8 +137,9 @@ std::string battleProblem(const SaveRecord& r) {
     if (!inRange(r.eventCursor, 0, stage.eventPages.length() + 1)) return "事件";
     const std::int32_t party = static_cast<std::int32_t>(r.party.size());
     for (const SavedUnit& u : r.warriors)
-        if (std::string p = fieldUnitProblem(u, 1, 99, party, map); !p.empty()) return p;
-    const std::int32_t maxComputerLevel = 359; // "Z9": the widest level a column carries
+        if (std::string p = fieldUnitProblem(u, 1, maxPartyLevel, party, map); !p.empty()) return p;
+    // The computer's units may stand at any level their two columns carry ("Z9").
+    const auto maxComputerLevel = static_cast<std::int32_t>(largestFieldValue(2));
     for (const SavedUnit& u : r.enemies)
         if (std::string p = fieldUnitProblem(u, 2, maxComputerLevel, party, map); !p.empty())
             return p;
@@ -182,7 +185,7 @@ std::string checkSaveRecord(const SaveRecord& r) {
     if (!inRange(r.partyCount, 0, SaveLimits::party)) return "队伍人数";
     for (std::size_t i = 0; i < r.itemCounts.size(); ++i) {
         const std::int32_t n = r.itemCounts[i];
-        if (!inRange(n, 0, 9999)) return "物品数量";
+        if (!inRange(n, 0, maxItemStock)) return "物品数量";
         if (n > 0 && game.items[static_cast<std::int64_t>(i) + 1].name.empty()) return "物品";
     }
     for (std::size_t t = 0; t < r.stocks.size(); ++t) {
@@ -193,7 +196,7 @@ std::string checkSaveRecord(const SaveRecord& r) {
             if (r.stocks[t][s] && !inRange(*r.stocks[t][s], 0, built[s])) return "特卖数量";
     }
     for (const SavedUnit& m : r.party)
-        if (std::string p = characterFieldsProblem(m, 99); !p.empty()) return p;
+        if (std::string p = characterFieldsProblem(m, maxPartyLevel); !p.empty()) return p;
 
     if (mode == GameMode::Town) {
         const PlotNode& node = game.plotNodes[r.currentPlotIndex];

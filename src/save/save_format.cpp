@@ -12,6 +12,7 @@
 #include "shell/base/game_state.h"
 #include "shell/base/text.h"
 #include "shell/base/window_model.h"
+#include "shell/records/item.h"
 
 namespace {
 
@@ -334,8 +335,8 @@ BuiltSave buildSaveLineArray() {
     for (const PlotNode& node : game.plotNodes)
         k[32] += boolText(node.done != 0);
     for (const ItemRecord& item : game.items) {
-        if (item.count < 0 || item.count > 9999) w.fail("物品数量");
-        w.number(k[33], std::clamp(item.count, 0, 9999), 4, "物品数量");
+        if (item.count < 0 || item.count > maxItemStock) w.fail("物品数量");
+        w.number(k[33], std::clamp(item.count, 0, maxItemStock), 4, "物品数量");
     }
     for (const TownRecord& t : game.towns) {
         if (t.name.empty()) continue;

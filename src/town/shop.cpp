@@ -10,6 +10,7 @@
 #include "shell/base/game_state.h"
 #include "shell/base/platform.h"
 #include "shell/base/sound.h"
+#include "shell/records/item.h"
 #include "town/town.h"
 #include "town/town_screens.h"
 

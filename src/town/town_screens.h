@@ -1,6 +1,5 @@
 // What the town's screens share: the town the party stands in, the choice list they fill,
-// the member a member row names, the quantity boxes and the limits that keep a saved game
-// whole.
+// the member a member row names and the quantity boxes.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -10,9 +9,6 @@
 #include "shell/records/character.h"
 
 namespace town_screens {
-
-// A saved game keeps four digits for the party's stock of each item.
-inline constexpr std::int32_t maxItemStock = 9999;
 
 std::string num(std::int64_t value);
 

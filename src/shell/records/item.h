@@ -6,6 +6,9 @@
 
 #include "shell/base/containers.h"
 
+// The most of one item the party holds: a saved game keeps four digits for each stock.
+inline constexpr std::int32_t maxItemStock = 9999;
+
 // An item, and the party's shared stock of it (count). A flag counts when not 0.
 // The boosts replace the user's bonus, they do not add to it.
 struct ItemRecord {
