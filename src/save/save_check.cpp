@@ -6,9 +6,11 @@
 
 #include "save/field_codec.h"
 #include "save/save_record.h"
+#include "shell/base/codes.h"
 #include "shell/base/game_state.h"
 #include "shell/records/item.h"
 #include "shell/records/levels.h"
+#include "shell/story/story.h"
 
 namespace {
 
@@ -126,11 +128,11 @@ std::string battleProblem(const SaveRecord& r) {
     if (!map.inside(r.cursorX, r.cursorY) || !map.insideOrNone(r.savedCursorX, r.savedCursorY))
         return "光标";
     for (std::int32_t code : r.turnOrder) {
-        const std::int32_t slot = code % 100;
-        const bool named = (code / 100 == 1 && inRange(slot, 1, r.warriorCount)) ||
-                           (code / 100 == 2 && inRange(slot, 1, r.enemyCount)) ||
-                           (code / 100 == 3 && inRange(slot, 1, r.allyCount));
-        if (!named || code <= 0) return "行动次序";
+        const std::int32_t slot = UnitCode::fieldIndex(code);
+        const bool named = (UnitCode::isWarrior(code) && inRange(slot, 1, r.warriorCount)) ||
+                           (UnitCode::isEnemy(code) && inRange(slot, 1, r.enemyCount)) ||
+                           (UnitCode::isAlly(code) && inRange(slot, 1, r.allyCount));
+        if (!named) return "行动次序";
     }
     if (!inRange(r.turnIndex, 0, static_cast<std::int64_t>(r.turnOrder.size()))) return "行动次序";
     const StageRecord& stage = game.stages[r.currentStage];
@@ -200,7 +202,7 @@ std::string checkSaveRecord(const SaveRecord& r) {
 
     if (mode == GameMode::Town) {
         const PlotNode& node = game.plotNodes[r.currentPlotIndex];
-        const std::int32_t t = (!r.route && node.altTown != 0) ? node.altTown : node.town;
+        const std::int32_t t = routeTown(node, r.route ? Route::holyMonk : Route::demonMonk);
         if (!inRange(t, 1, game.towns.capacity()) || game.towns[t].name.empty()) return "城镇";
         if (r.currentStage != 0 && !stageHasMap(r.currentStage)) return "关卡";
         return {};

@@ -11,15 +11,21 @@
 #include "shell/window/window_events.h"
 
 namespace {
+bool secondRoute(std::int32_t route) {
+    return route == Route::demonMonk;
+}
 bool secondRoute() {
-    return game.route == Route::demonMonk;
+    return secondRoute(game.route);
 }
 
 const std::string& pick(const std::string& plain, const std::string& alt) {
     return secondRoute() && !alt.empty() ? alt : plain;
 }
+std::int32_t pick(std::int32_t plain, std::int32_t alt, std::int32_t route) {
+    return secondRoute(route) && alt != 0 ? alt : plain;
+}
 std::int32_t pick(std::int32_t plain, std::int32_t alt) {
-    return secondRoute() && alt != 0 ? alt : plain;
+    return pick(plain, alt, game.route);
 }
 
 PlotNode& currentNode() {
@@ -66,7 +72,10 @@ const std::string& routeMusic(const PlotNode& n) {
     return pick(n.music, n.altMusic);
 }
 std::int32_t routeTown(const PlotNode& n) {
-    return pick(n.town, n.altTown);
+    return routeTown(n, game.route);
+}
+std::int32_t routeTown(const PlotNode& n, std::int32_t route) {
+    return pick(n.town, n.altTown, route);
 }
 std::int32_t routeStage(const PlotNode& n) {
     return pick(n.stage, n.altStage);
