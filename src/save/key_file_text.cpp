@@ -4,8 +4,6 @@
 
 namespace {
 
-const std::string kFullWidthSpace = "\xA1\xA1"; // GBK "　"
-
 std::string upperLatin(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -55,7 +53,7 @@ std::string trimIni(const std::string& text) {
     for (;;) {
         if (b < e && text[b] == ' ') {
             ++b;
-        } else if (e - b >= 2 && text.compare(b, 2, kFullWidthSpace) == 0) {
+        } else if (e - b >= 2 && text.compare(b, 2, fullWidthSpace) == 0) {
             b += 2;
         } else {
             break;
@@ -64,7 +62,7 @@ std::string trimIni(const std::string& text) {
     for (;;) {
         if (e > b && text[e - 1] == ' ') {
             --e;
-        } else if (e - b >= 2 && text.compare(e - 2, 2, kFullWidthSpace) == 0) {
+        } else if (e - b >= 2 && text.compare(e - 2, 2, fullWidthSpace) == 0) {
             e -= 2;
         } else {
             break;

@@ -11,6 +11,10 @@
 #pragma once
 #include <map>
 #include <string>
+#include <string_view>
+
+// The full-width space of GBK text, "　".
+inline constexpr std::string_view fullWidthSpace = "\xA1\xA1";
 
 // Stores key=value in the section of `text`: replaces the key's line in place (keeping
 // the spaces around the key as they stood), or inserts a new key line before the last

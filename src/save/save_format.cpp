@@ -19,7 +19,6 @@ namespace {
 const std::string kTrue = "\xD5\xE6";   // 真
 const std::string kFalse = "\xBC\xD9";  // 假
 const std::string kMiddle = "\xD6\xD0"; // 中
-const std::string kFullWidthSpace = "\xA1\xA1";
 
 struct IntField {
     std::int32_t SavedUnit::*field;
@@ -187,6 +186,16 @@ bool flagAt(const std::string& line, std::int64_t col) {
     return field(line, col, 2) == kTrue;
 }
 
+// GBK text as UTF-8; empty, and `readable` cleared, when it is not GBK.
+std::string lineText(const std::string& gbk, bool& readable) {
+    const std::optional<std::string> u = gbkToUtf8(gbk);
+    if (!u) {
+        readable = false;
+        return {};
+    }
+    return *u;
+}
+
 // A name or voice column: leading ASCII and full-width spaces removed, as UTF-8.
 std::string textAt(const std::string& line, std::int64_t col, int width, bool& readable) {
     std::string t = field(line, col, width);
@@ -194,18 +203,13 @@ std::string textAt(const std::string& line, std::int64_t col, int width, bool& r
     while (b < t.size()) {
         if (t[b] == ' ') {
             ++b;
-        } else if (t.compare(b, 2, kFullWidthSpace) == 0) {
+        } else if (t.compare(b, 2, fullWidthSpace) == 0) {
             b += 2;
         } else {
             break;
         }
     }
-    const std::optional<std::string> u = gbkToUtf8(t.substr(b));
-    if (!u) {
-        readable = false;
-        return {};
-    }
-    return *u;
+    return lineText(t.substr(b), readable);
 }
 
 // A voice cut to its column's width is the catalogue voice of that unit it starts with.
@@ -264,15 +268,6 @@ SavedUnit parseUnitLine(const std::string& line) {
             u.deitiesSummoned.push_back(flagAt(line, len - 2 * n + 2 * j - 1) ? 1 : 0);
     }
     return u;
-}
-
-std::string lineText(const std::string& gbk, bool& readable) {
-    const std::optional<std::string> u = gbkToUtf8(gbk);
-    if (!u) {
-        readable = false;
-        return {};
-    }
-    return *u;
 }
 
 } // namespace
