@@ -286,9 +286,9 @@ void applySaveRecord(const SaveRecord& r) {
         restoreComputerUnits(game.enemies, r.enemies, UnitCode::enemy, UnitKind::enemy);
         restoreComputerUnits(game.allies, r.allies, UnitCode::ally, UnitKind::ally);
         restoreCells(r);
+        // Walking enables the File, View and Control menus itself.
         WindowModel& w = window();
-        for (MenuItem m :
-             {MenuItem::File, MenuItem::Save, MenuItem::SaveAs, MenuItem::View, MenuItem::Control})
+        for (MenuItem m : {MenuItem::Save, MenuItem::SaveAs})
             w.menu(m).enabled = true;
         resumeWalking();
     }
