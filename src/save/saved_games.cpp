@@ -55,11 +55,16 @@ std::string toUtf8(const std::string& gbk) {
     return gbkToUtf8(gbk).value_or("");
 }
 
+// The file's lines, as UTF-8, into game.saveLines (line k = key k).
+void keepSaveLines(const SaveLineArray& lines) {
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        game.saveLines[static_cast<std::int64_t>(k) + 1] = toUtf8(lines[k]);
+}
+
 // Builds the lines into game.saveLines and gives them back as the file holds them.
 BuiltSave buildLines() {
     BuiltSave built = buildSaveLineArray();
-    for (std::size_t k = 0; k < built.lines.size(); ++k)
-        game.saveLines[static_cast<std::int64_t>(k) + 1] = toUtf8(built.lines[k]);
+    keepSaveLines(built.lines);
     return built;
 }
 
@@ -135,8 +140,7 @@ void onContinueMenu() {
         return;
     }
 
-    for (std::size_t k = 0; k < checked.lines.size(); ++k)
-        game.saveLines[static_cast<std::int64_t>(k) + 1] = toUtf8(checked.lines[k]);
+    keepSaveLines(checked.lines);
     platform().stopMusic();
     playSound("waitall");
     game.loadingGame = 1;
