@@ -16,10 +16,9 @@ using namespace town_screens;
 
 void listPartyMembers(std::int32_t k) {
     if (k >= 1) return showCharacterDetails(k);
-    ListBoxModel& list = window().choiceList;
-    list.clear();
-    list.addRow("目前有" + num(game.silver) + "两银子，" + num(game.potential) + "点潜能，" +
-                num(game.talismans) + "张神符。请选择要查看的人物：");
+    ListBoxModel& list =
+        startList("目前有" + num(game.silver) + "两银子，" + num(game.potential) + "点潜能，" +
+                  num(game.talismans) + "张神符。请选择要查看的人物：");
     for (std::int32_t i = 1; i <= game.party.length(); ++i) {
         const CharacterRecord& member = game.party[i];
         list.addRow(num(i) + "、" + member.name + "：LV" + num(member.level),
@@ -31,10 +30,8 @@ void showCharacterDetails(std::int32_t c) {
     const CharacterRecord* found = findUnit(c);
     if (!found) fatalError("内部错误：没有单位编号为" + num(c) + "的人物");
     const CharacterRecord& u = *found;
-    ListBoxModel& list = window().choiceList;
-    list.clear();
+    ListBoxModel& list = startList("以下是" + u.name + "的各项信息，请选择查看。");
     const std::int32_t base = (c + 100) * 100;
-    list.addRow("以下是" + u.name + "的各项信息，请选择查看。");
     list.addRow("1、基本信息", base + DetailPart::status);
     list.addRow("2、武器：" + u.weapon.name + "，LV" + num(u.weapon.level),
                 base + DetailPart::weapon);
