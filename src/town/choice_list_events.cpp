@@ -6,6 +6,7 @@
 #include "shell/base/window_model.h"
 #include "shell/story/story.h"
 #include "town/town.h"
+#include "town/town_screens.h"
 
 void onChoiceListEscape() {
     switch (game.gameMode) {
@@ -57,21 +58,23 @@ void describeChoice(std::int32_t v) {
         showDescription(describeItem(v - ChoiceCode::item));
         return;
     }
-    if (v >= ChoiceCode::shop + 101 && v <= ChoiceCode::shop + 199) {
-        showDescription(describeItem(v - ChoiceCode::shop - 100));
-        return;
-    }
-    if (v >= ChoiceCode::shop + 201 && v <= ChoiceCode::shop + 299) {
-        showDescription(describeWeapon(0, v - ChoiceCode::shop - 200, 0));
-        return;
-    }
-    if (v >= ChoiceCode::shop + 301 && v <= ChoiceCode::shop + 399) {
-        showDescription(describeClothing(0, v - ChoiceCode::shop - 300, 0));
-        return;
-    }
-    if (v >= ChoiceCode::shop + 401 && v <= ChoiceCode::shop + 499) {
-        showDescription(describeOrnament(0, v - ChoiceCode::shop - 400));
-        return;
+    if (v > ChoiceCode::shop && v < ChoiceCode::dojo) {
+        namespace WareKind = town_screens::WareKind;
+        const std::int32_t kind = (v - ChoiceCode::shop) / 100, n = (v - ChoiceCode::shop) % 100;
+        if (n < 1) return;
+        switch (kind) {
+        case WareKind::item:
+            return showDescription(describeItem(n));
+        case WareKind::weapon:
+            return showDescription(describeWeapon(0, n, 0));
+        case WareKind::clothing:
+            return showDescription(describeClothing(0, n, 0));
+        case WareKind::ornament:
+            return showDescription(describeOrnament(0, n));
+        default:
+            // The special sales are not described.
+            return;
+        }
     }
 }
 

@@ -18,12 +18,6 @@ using namespace town_screens;
 
 namespace {
 
-// The hundreds of a shop value: what kind of ware a row offers.
-namespace WareKind {
-constexpr std::int32_t item = 1, weapon = 2, clothing = 3, ornament = 4, saleWeapon = 5,
-                       saleClothing = 6, saleOrnament = 7;
-}
-
 bool isWeapon(std::int32_t kind) {
     return kind == WareKind::weapon || kind == WareKind::saleWeapon;
 }
