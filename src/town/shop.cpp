@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/units/party.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
@@ -33,6 +32,7 @@ struct Ware {
     std::int32_t price = 0;
 };
 Ware wareOf(std::int32_t kind, std::int32_t n) {
+    if (kind == WareKind::item) return {game.items[n].name, game.items[n].price};
     if (isWeapon(kind)) return {game.weapons[n].name, game.weapons[n].price};
     if (isClothing(kind)) return {game.clothing[n].name, game.clothing[n].price};
     return {game.ornaments[n].name, game.ornaments[n].price};
@@ -53,11 +53,8 @@ void showShop() {
     const auto addWares = [&](const List<std::int32_t>& wares, std::int32_t kind) {
         for (const std::int32_t ware : wares) {
             if (ware < 1) continue;
-            const std::string name =
-                kind == WareKind::item ? game.items[ware].name : wareOf(kind, ware).name;
-            const std::int32_t price =
-                kind == WareKind::item ? game.items[ware].price : wareOf(kind, ware).price;
-            list.addRow(num(++n) + "、" + name + ":" + num(price) + "两银子",
+            const Ware w = wareOf(kind, ware);
+            list.addRow(num(++n) + "、" + w.name + ":" + num(w.price) + "两银子",
                         ChoiceCode::shop + 100 * kind + ware);
         }
     };
@@ -96,8 +93,7 @@ void buyItem(std::int32_t n) {
     const std::int64_t total = static_cast<std::int64_t>(item.price) * quantity;
     game.silver -= static_cast<std::int32_t>(total);
     playSound("buy");
-    for (std::int32_t i = 0; i < quantity; ++i)
-        addOneItem(n);
+    game.items[n].count += quantity;
     showMessage("唐僧花" + num(total) + "两银子买下了" + num(quantity) + "份" + item.name + "。");
 }
 
