@@ -71,17 +71,24 @@ void sellItem(std::int32_t i) {
     showInventory();
 }
 
+// Asks before the member's piece is sold; once the player agrees, the sale is heard, the
+// silver earned and the sale told. False when the player cancels.
+bool sellPiece(const std::string& memberName, const std::string& pieceName, std::int32_t silver) {
+    if (showMessage("你确定要卖出" + memberName + "的" + pieceName + "吗？", Buttons::OkCancel) !=
+        Answer::Ok)
+        return false;
+    playSound("sell");
+    earnSilver(silver);
+    showMessage(memberName + "以" + num(silver) + "两银子的折价卖出了" + pieceName + "。");
+    return true;
+}
+
 // A spare weapon or garment of level 3 and above brings level − 2 fruits of its class.
 template <class Piece> void sellSparePiece(const CharacterRecord& member, Piece& piece) {
     const std::string memberName = member.name;
     const Piece sold = piece;
-    if (showMessage("你确定要卖出" + memberName + "的" + sold.name + "吗？", Buttons::OkCancel) !=
-        Answer::Ok)
-        return;
-    playSound("sell");
     const SaleProceeds proceeds = saleProceeds(sold);
-    earnSilver(proceeds.silver);
-    showMessage(memberName + "以" + num(proceeds.silver) + "两银子的折价卖出了" + sold.name + "。");
+    if (!sellPiece(memberName, sold.name, proceeds.silver)) return;
     if (proceeds.exchangeCount > 0) {
         for (std::int32_t i = 0; i < proceeds.exchangeCount; ++i)
             addOneItem(proceeds.exchangeItem);
@@ -97,13 +104,7 @@ template <class Piece> void sellSparePiece(const CharacterRecord& member, Piece&
 void sellOrnament(CharacterRecord& member) {
     const std::string memberName = member.name;
     const OrnamentRecord sold = member.ornament;
-    if (showMessage("你确定要卖出" + memberName + "的" + sold.name + "吗？", Buttons::OkCancel) !=
-        Answer::Ok)
-        return;
-    playSound("sell");
-    const std::int32_t gain = sold.price / 2;
-    earnSilver(gain);
-    showMessage(memberName + "以" + num(gain) + "两银子的折价卖出了" + sold.name + "。");
+    if (!sellPiece(memberName, sold.name, sold.price / 2)) return;
     member.ornament = PartyBattleState::blankOrnament;
     showInventory();
 }
