@@ -262,10 +262,8 @@ void applyPhysicalAttack(std::int32_t attackerCode, std::int32_t targetCode,
 
 void performPhysicalAttack(std::int32_t attacker, std::int32_t target, std::int32_t terrainElement,
                            std::int32_t specialKind) {
-    const CharacterRecord* attackerUnit = findUnit(attacker);
-    const CharacterRecord* targetUnit = findUnit(target);
-    const CharacterRecord& striking = attackerUnit ? *attackerUnit : PartyBattleState::blankUnit;
-    const CharacterRecord& struck = targetUnit ? *targetUnit : PartyBattleState::blankUnit;
+    const CharacterRecord& striking = unitOrBlank(attacker);
+    const CharacterRecord& struck = unitOrBlank(target);
     const PhysicalAttackOutcome outcome =
         resolvePhysicalAttack(striking, struck, terrainElement, groundElement(struck), specialKind);
     applyPhysicalAttack(attacker, target, outcome);

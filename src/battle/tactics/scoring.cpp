@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "battle/battle_state.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/tactics/spell_sheet.h"
 #include "battle/tactics/tactics.h"
@@ -13,12 +12,6 @@
 #include "shell/base/random.h"
 
 namespace {
-
-// The unit a code names, read in place; a code of 400 or more names the blank unit.
-const CharacterRecord& unitOf(std::int32_t code) {
-    const CharacterRecord* unit = findUnit(code);
-    return unit ? *unit : PartyBattleState::blankUnit;
-}
 
 bool sameUnit(const CharacterRecord& a, const CharacterRecord& b) {
     return a.side == b.side && a.fieldSlot == b.fieldSlot;
@@ -96,13 +89,13 @@ std::int32_t computeHostileBonus(std::int32_t hp, std::int32_t hpMax, std::int32
 
 std::int32_t scoreHostileAction(std::int32_t x, std::int32_t y, std::int32_t actorCode,
                                 std::int32_t targetCode, std::int32_t& action) {
-    const CharacterRecord& actor = unitOf(actorCode);
+    const CharacterRecord& actor = unitOrBlank(actorCode);
     return rateHostile(x, y, actor, SpellSheet(actor), targetCode, action);
 }
 
 std::int32_t rateHostile(std::int32_t x, std::int32_t y, const CharacterRecord& actor,
                          const SpellSheet& sheet, std::int32_t targetCode, std::int32_t& action) {
-    const CharacterRecord& target = unitOf(targetCode);
+    const CharacterRecord& target = unitOrBlank(targetCode);
     if (target.hp <= 0) return 0;
     const std::int32_t d = distance(x, y, target);
     const bool inForm = actor.formStage > 0;
@@ -193,13 +186,13 @@ std::int32_t computeFriendlyNeed(std::int32_t hp, std::int32_t hpMax, std::int32
 
 std::int32_t scoreFriendlyAction(std::int32_t x, std::int32_t y, std::int32_t actorCode,
                                  std::int32_t targetCode, std::int32_t& action) {
-    const CharacterRecord& actor = unitOf(actorCode);
+    const CharacterRecord& actor = unitOrBlank(actorCode);
     return rateFriendly(x, y, actor, SpellSheet(actor), targetCode, action);
 }
 
 std::int32_t rateFriendly(std::int32_t x, std::int32_t y, const CharacterRecord& actor,
                           const SpellSheet& sheet, std::int32_t targetCode, std::int32_t& action) {
-    const CharacterRecord& target = unitOf(targetCode);
+    const CharacterRecord& target = unitOrBlank(targetCode);
     if (target.hp <= 0) return 0;
     const std::int32_t d = distance(x, y, target);
     if (!sheet.drawsSpells()) return 0;

@@ -19,6 +19,9 @@ constexpr std::int32_t partyMember = 1, warrior = 2, enemy = 3, ally = 4;
 // The record a UnitCode names, where it stands in its list; nullptr for 400 and above.
 // A code whose entry does not exist is a fatal error.
 CharacterRecord* findUnit(std::int32_t unitCode);
+// The record a UnitCode names, read in place; a code of 400 and above gives the blank
+// unit. A code whose entry does not exist is a fatal error, as for findUnit.
+const CharacterRecord& unitOrBlank(std::int32_t unitCode);
 
 // Makes catalogue row `catalogueRow` into a unit of `kind` at `level`: grown through
 // every level, with the spells it knows at that level, its worn pieces made for the
