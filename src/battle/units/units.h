@@ -52,6 +52,9 @@ void appendBattleLog(const std::string& entry);
 // `partySlot`, with its level-ups; a warrior is then copied over its party slot.
 void gainExperience(std::int32_t partySlot, std::int32_t warriorIndex, std::int32_t amount);
 
+// Whether one of the character's spell slots holds spell `spellNumber`.
+bool knowsSpell(const CharacterRecord& c, std::int32_t spellNumber);
+
 // Settles a unit that an action may have brought to 0 hit points (revival, fall,
 // demon-god form, defeat) and pays an attacking warrior. `attacker` is 0 when no unit
 // acted on the victim.
