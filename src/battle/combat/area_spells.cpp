@@ -28,8 +28,7 @@ AreaCast payAndRead(std::int32_t casterCode, std::int32_t slot) {
     payCost(casterCode, slot);
     const CharacterRecord& caster = unitAt(casterCode);
     const SpellRecord& spell = caster.spells[slot];
-    return {caster.name + "使用了" + spell.name + "的魔法！", spell.sound,
-            spellAreaFor(caster, spell)};
+    return {castLine(caster.name, spell.name), spell.sound, spellAreaFor(caster, spell)};
 }
 
 // A caster struck down by its own spell (a charmed unit striking its own side) has left

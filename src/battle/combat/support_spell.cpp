@@ -26,11 +26,6 @@ void raise(std::int32_t value, std::int32_t& bonus, const char* stat, std::strin
     text += "提高了" + std::to_string(bonus) + "点" + stat + "；";
 }
 
-std::string castLine(const std::string& caster, const std::string& target,
-                     const std::string& spell) {
-    return caster + "对" + target + "使用了" + spell + "的魔法！";
-}
-
 } // namespace
 
 SupportSpellOutcome resolveSupportSpell(const CharacterRecord& target, const SpellRecord& spell) {
@@ -132,8 +127,8 @@ void applySupportSpell(std::int32_t casterCode, std::int32_t targetCode, std::in
         return;
     }
     const bool self = casterCode == targetCode;
-    const std::string line = self ? caster.name + "使用了" + spellName + "的魔法！"
-                                  : castLine(caster.name, target.name, spellName);
+    const std::string line =
+        self ? castLine(caster.name, spellName) : castLine(caster.name, target.name, spellName);
     appendBattleLog(line);
     if (battleInfoOn()) {
         showMessage(line + "\r\n" + target.name + o.effectText);
