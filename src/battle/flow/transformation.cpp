@@ -15,12 +15,6 @@
 
 namespace {
 
-// A name of a list the character's row fills: the monk names only the six deities who
-// ever join, and a saved game may hold shorter lists than the eight deity flags.
-template <class T> T entryOrBlank(const List<T>& list, std::int32_t i) {
-    return i >= 1 && i <= list.length() ? list[i] : T{};
-}
-
 // Another warrior in form turns back to its own name and voice, with half its HP. One
 // still standing keeps at least 1 HP: nothing would ever let it fall from 0.
 void turnBack(CharacterRecord& w) {
@@ -60,7 +54,7 @@ void transformUnit() {
     const std::string oldName = w.name;
     w.voice = w.formVoice;
     w.formStage += 1;
-    w.name = entryOrBlank(w.formNames, w.formStage);
+    w.name = w.formNames.valueOr(w.formStage, {});
     if (w.formStage == 1) {
         w.hpMax *= 2;
         w.hp *= 2;
@@ -93,10 +87,12 @@ void listSummonableDeities() {
     list.clear();
     list.enabled = true;
     const List<std::int32_t>& banned = battleStage().bannedDeities;
+    // The monk's row names only the six deities who ever join, and a saved game may hold
+    // shorter lists than the eight deity flags: a missing entry is blank.
     for (std::int32_t d = 1; d <= game.deityJoined.capacity(); ++d) {
         if (game.deityJoined[d] == 0 || banned.contains(d)) continue;
-        const bool summoned = entryOrBlank(w.deitiesSummoned, d) != 0;
-        list.addRow(std::to_string(d) + "、" + entryOrBlank(w.deityNames, d) +
+        const bool summoned = w.deitiesSummoned.valueOr(d, 0) != 0;
+        list.addRow(std::to_string(d) + "、" + w.deityNames.valueOr(d, {}) +
                         (summoned ? "，已召唤" : "，未召唤"),
                     ChoiceCode::deity + d);
     }
@@ -114,7 +110,7 @@ void summonDeity(std::int32_t d) {
     if (!commitMove()) return;
     playSound("callfairy");
     w.deitiesSummoned[d] = 1;
-    const std::string deity = entryOrBlank(w.deityNames, d);
+    const std::string deity = w.deityNames.valueOr(d, {});
     appendBattleLog("唐三藏召唤出" + deity + "助战！");
     if (battleInfoOn()) {
         const std::string arrival = "唐三藏手捻佛珠，口中念念有词，不多时，只觉西方天空一片灿然，"

@@ -21,13 +21,13 @@ bool insideGoalZone(const StageRecord& stage, std::int32_t x, std::int32_t y) {
 }
 
 bool hasEventZone(const StageRecord& stage, std::int32_t i) {
-    return stage.eventMaxX[i] > 0 || stage.eventMinX[i] > 0 || stage.eventMaxY[i] > 0 ||
-           stage.eventMinY[i] > 0;
+    return stage.eventMaxX.valueOr(i, 0) > 0 || stage.eventMinX.valueOr(i, 0) > 0 ||
+           stage.eventMaxY.valueOr(i, 0) > 0 || stage.eventMinY.valueOr(i, 0) > 0;
 }
 
 bool insideEventZone(const StageRecord& stage, std::int32_t i, std::int32_t x, std::int32_t y) {
-    return insideBounds(stage.eventMinX[i], stage.eventMaxX[i], stage.eventMinY[i],
-                        stage.eventMaxY[i], x, y);
+    return insideBounds(stage.eventMinX.valueOr(i, 0), stage.eventMaxX.valueOr(i, 0),
+                        stage.eventMinY.valueOr(i, 0), stage.eventMaxY.valueOr(i, 0), x, y);
 }
 
 bool locationReachable(const StageRecord& stage, std::int32_t i, std::int32_t x, std::int32_t y) {
