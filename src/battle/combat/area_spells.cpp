@@ -1,6 +1,5 @@
 // Area spells: paid once, announced once, swept over every unit of one side standing
 // within the spell's reach of a centre cell, logged and ended once.
-#include <cstdlib>
 #include <string>
 
 #include "battle/battle_info.h"
@@ -12,6 +11,7 @@
 #include "shell/base/game_state.h"
 #include "shell/base/platform.h"
 #include "shell/base/sound.h"
+#include "shell/records/map_cell.h"
 
 using namespace spell_casting;
 
@@ -53,7 +53,7 @@ void sweep(std::initializer_list<SweptList> lists, std::int32_t x, std::int32_t 
         for (std::int32_t i = 1; i <= length; ++i) {
             const CharacterRecord& unit = (*list.units)[i];
             if (unit.hp < 1) continue;
-            if (std::abs(x - unit.positionX) + std::abs(y - unit.positionY) > reach) continue;
+            if (cellDistance(x, y, unit.positionX, unit.positionY) > reach) continue;
             if (!act(list.codeBase + i)) return;
         }
     }

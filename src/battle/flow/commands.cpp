@@ -1,6 +1,5 @@
 // The physical-attack command: the enemies in reach of the acting warrior's weapon, the
 // ordinary blow on Space and the weapon class's special attack on Enter.
-#include <cstdlib>
 #include <string>
 
 #include "battle/battle_info.h"
@@ -12,13 +11,6 @@
 #include "shell/base/sound.h"
 #include "shell/base/window_model.h"
 #include "town/town.h"
-
-namespace {
-// Doorways (zone 1) reach both outdoors (0) and indoors (2); outdoors does not reach in.
-bool zonesMeet(const MapCell& a, const MapCell& b) {
-    return std::abs(a.zone - b.zone) <= 1;
-}
-} // namespace
 
 void onPhysicalAttackMenu() {
     if (game.gameMode != GameMode::Walk) return;
@@ -39,7 +31,7 @@ void listAttackTargets() {
         const CharacterRecord& enemy = game.enemies[i];
         if (enemy.hp <= 0) continue;
         const std::int32_t distance =
-            std::abs(game.cursorX - enemy.positionX) + std::abs(game.cursorY - enemy.positionY);
+            cellDistance(game.cursorX, game.cursorY, enemy.positionX, enemy.positionY);
         if (!weaponReaches(warrior, distance)) continue;
         if (!zonesMeet(from, game.battlefield[enemy.positionX][enemy.positionY])) continue;
         list.addRow(enemy.name + "：X" + std::to_string(enemy.positionX) + "，Y" +

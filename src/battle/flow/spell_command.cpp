@@ -2,7 +2,6 @@
 // must meet, and then a cast on itself, a confirmed attack around it, or the list of the
 // units in reach with a way back to the spells. Distances are counted from the cursor,
 // the cell where the warrior will stand when it casts.
-#include <cstdlib>
 #include <string>
 
 #include "battle/battle_info.h"
@@ -25,7 +24,7 @@ std::int32_t casterCode() {
 }
 
 std::int32_t distanceFromCursor(const CharacterRecord& unit) {
-    return std::abs(game.cursorX - unit.positionX) + std::abs(game.cursorY - unit.positionY);
+    return cellDistance(game.cursorX, game.cursorY, unit.positionX, unit.positionY);
 }
 
 // "名字：X3，Y2，HP：120/150"
@@ -184,8 +183,7 @@ std::string listUnitsInRange(std::int32_t x, std::int32_t y, std::int32_t reach,
     std::string names;
     auto addList = [&](const List<CharacterRecord>& units) {
         for (const CharacterRecord& unit : units)
-            if (unit.hp >= 1 &&
-                std::abs(x - unit.positionX) + std::abs(y - unit.positionY) <= reach)
+            if (unit.hp >= 1 && cellDistance(x, y, unit.positionX, unit.positionY) <= reach)
                 names += unit.name + "；";
     };
     if (enemiesFlag != 0) {

@@ -1,7 +1,6 @@
 // The two scorers of a computer turn: what acting against an opponent, or helping a
 // friend, is worth from one cell. They only read (the units in place) and draw.
 #include <algorithm>
-#include <cstdlib>
 
 #include "battle/flow/battle_steps.h"
 #include "battle/tactics/spell_sheet.h"
@@ -15,10 +14,6 @@ namespace {
 
 bool sameUnit(const CharacterRecord& a, const CharacterRecord& b) {
     return a.side == b.side && a.fieldSlot == b.fieldSlot;
-}
-
-std::int32_t distance(std::int32_t x, std::int32_t y, const CharacterRecord& target) {
-    return std::abs(x - target.positionX) + std::abs(y - target.positionY);
 }
 
 // Draws slots of the actor's spell list until one qualifies. A slot may come up
@@ -97,7 +92,7 @@ std::int32_t rateHostile(std::int32_t x, std::int32_t y, const CharacterRecord& 
                          const SpellSheet& sheet, std::int32_t targetCode, std::int32_t& action) {
     const CharacterRecord& target = unitOrBlank(targetCode);
     if (target.hp <= 0) return 0;
-    const std::int32_t d = distance(x, y, target);
+    const std::int32_t d = cellDistance(x, y, target.positionX, target.positionY);
     const bool inForm = actor.formStage > 0;
 
     std::int32_t slot = 0;
@@ -135,8 +130,8 @@ std::int32_t rateHostile(std::int32_t x, std::int32_t y, const CharacterRecord& 
     } else {
         const MapCell& cell = game.battlefield[x][y];
         const MapCell& targetCell = game.battlefield[target.positionX][target.positionY];
-        const bool blow = weaponReaches(actor, d) && std::abs(cell.zone - targetCell.zone) <= 1 &&
-                          actor.formStage == 0;
+        const bool blow =
+            weaponReaches(actor, d) && zonesMeet(cell, targetCell) && actor.formStage == 0;
         if (blow) {
             action = TacticCode::physicalAttack;
             score = computeHostileBonus(target.hp, target.hpMax, target.martial, target.magic,
@@ -194,7 +189,7 @@ std::int32_t rateFriendly(std::int32_t x, std::int32_t y, const CharacterRecord&
                           const SpellSheet& sheet, std::int32_t targetCode, std::int32_t& action) {
     const CharacterRecord& target = unitOrBlank(targetCode);
     if (target.hp <= 0) return 0;
-    const std::int32_t d = distance(x, y, target);
+    const std::int32_t d = cellDistance(x, y, target.positionX, target.positionY);
     if (!sheet.drawsSpells()) return 0;
     const bool itself = sameUnit(actor, target);
 

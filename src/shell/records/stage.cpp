@@ -1,6 +1,6 @@
 #include "shell/records/stage.h"
 
-#include <cstdlib>
+#include "shell/records/map_cell.h"
 
 namespace {
 bool insideBounds(std::int32_t minX, std::int32_t maxX, std::int32_t minY, std::int32_t maxY,
@@ -31,8 +31,7 @@ bool insideEventZone(const StageRecord& stage, std::int32_t i, std::int32_t x, s
 }
 
 bool locationReachable(const StageRecord& stage, std::int32_t i, std::int32_t x, std::int32_t y) {
-    const std::int32_t dx = std::abs(x - stage.locationX[i]);
-    const std::int32_t dy = std::abs(y - stage.locationY[i]);
-    if (stage.locationOnSpot[i] != 0) return dx == 0 && dy == 0;
-    return dx + dy <= 1;
+    const std::int32_t d = cellDistance(x, y, stage.locationX[i], stage.locationY[i]);
+    if (stage.locationOnSpot[i] != 0) return d == 0;
+    return d <= 1;
 }
