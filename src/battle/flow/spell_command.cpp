@@ -16,9 +16,7 @@
 
 namespace {
 
-CharacterRecord& caster() {
-    return game.warriors[game.actingWarrior];
-}
+// The acting warrior's unit code: the caster's.
 std::int32_t casterCode() {
     return UnitCode::warrior + game.actingWarrior;
 }
@@ -52,7 +50,7 @@ void presentTargets(const char* header) {
 
 void castOnSelf(std::int32_t slot, std::int32_t area) {
     if (!commitMove()) return;
-    const CharacterRecord& warrior = caster();
+    const CharacterRecord& warrior = actingWarrior();
     if (area <= 0) return castSupportSpell(casterCode(), casterCode(), slot);
     castAreaSupportSpell(casterCode(), 1, warrior.positionX, warrior.positionY, slot);
 }
@@ -119,7 +117,7 @@ void listFriendlyTargets(std::int32_t slot, std::int32_t range, std::int32_t are
 
 void onCastSpellMenu() {
     if (game.gameMode != GameMode::Walk) return;
-    const CharacterRecord& warrior = caster();
+    const CharacterRecord& warrior = actingWarrior();
     if (warrior.paralysisTurns > 0)
         return refuse("ban3", warrior.name + "处于麻弊状态，无法使用法术了。");
     // A demon-god's skills are not held by a seal.
@@ -137,7 +135,7 @@ void listSpells(std::int32_t row) {
     list.enabled = true;
     playSound("button1");
     list.addRow("请选择要使用的技能：", 0);
-    const CharacterRecord& warrior = caster();
+    const CharacterRecord& warrior = actingWarrior();
     std::int32_t listed = 0;
     for (std::int32_t s = 1; s <= warrior.spells.length(); ++s) {
         const SpellRecord& spell = warrior.spells[s];
@@ -151,7 +149,7 @@ void listSpells(std::int32_t row) {
 }
 
 void chooseSpellTargets(std::int32_t slot) {
-    const CharacterRecord& warrior = caster();
+    const CharacterRecord& warrior = actingWarrior();
     const SpellRecord& spell = warrior.spells[slot];
     if (warrior.hp < spell.hpFloor)
         return refuse("ban2", warrior.name + "体力不足，难以使出" + spell.name + "！");
