@@ -72,6 +72,8 @@ std::string chapterInformation();
 
 // Commands.
 void listAttackTargets();
+// A target's row in the choice list: "名字：X3，Y2，HP：120/150".
+std::string targetRow(const CharacterRecord& unit);
 
 // Loot and the outcome.
 namespace LootKind {

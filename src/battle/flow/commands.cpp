@@ -20,6 +20,12 @@ void onPhysicalAttackMenu() {
     listAttackTargets();
 }
 
+std::string targetRow(const CharacterRecord& unit) {
+    return unit.name + "：X" + std::to_string(unit.positionX) + "，Y" +
+           std::to_string(unit.positionY) + "，HP：" + std::to_string(unit.hp) + "/" +
+           std::to_string(unit.hpMax);
+}
+
 void listAttackTargets() {
     const CharacterRecord& warrior = actingWarrior();
     if (warrior.formStage > 0) return refuse("ban3", "魔神无法物理攻击！");
@@ -34,10 +40,7 @@ void listAttackTargets() {
             cellDistance(game.cursorX, game.cursorY, enemy.positionX, enemy.positionY);
         if (!weaponReaches(warrior, distance)) continue;
         if (!zonesMeet(from, game.battlefield[enemy.positionX][enemy.positionY])) continue;
-        list.addRow(enemy.name + "：X" + std::to_string(enemy.positionX) + "，Y" +
-                        std::to_string(enemy.positionY) + "，HP：" + std::to_string(enemy.hp) +
-                        "/" + std::to_string(enemy.hpMax),
-                    ChoiceCode::attackTarget + UnitCode::enemy + i);
+        list.addRow(targetRow(enemy), ChoiceCode::attackTarget + UnitCode::enemy + i);
     }
     if (list.count() == 0) return refuse("empty1", "目前没有敌人在攻击范围内！");
     playSound("button1");

@@ -25,13 +25,6 @@ std::int32_t distanceFromCursor(const CharacterRecord& unit) {
     return cellDistance(game.cursorX, game.cursorY, unit.positionX, unit.positionY);
 }
 
-// "名字：X3，Y2，HP：120/150"
-std::string targetRow(const CharacterRecord& unit) {
-    return unit.name + "：X" + std::to_string(unit.positionX) + "，Y" +
-           std::to_string(unit.positionY) + "，HP：" + std::to_string(unit.hp) + "/" +
-           std::to_string(unit.hpMax);
-}
-
 // A target row's value: the kind of cast and the slot above, the unit's code below.
 std::int32_t targetValue(std::int32_t kind, std::int32_t slot, std::int32_t unitCode) {
     return kind + 1000 * slot + unitCode;
