@@ -6,6 +6,7 @@
 #include "battle/combat/combat.h"
 #include "battle/combat/spell_casting.h"
 #include "battle/flow/battle_flow.h"
+#include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
@@ -59,12 +60,6 @@ void sweep(std::initializer_list<SweptList> lists, std::int32_t x, std::int32_t 
     }
 }
 
-void endAreaCast() {
-    if (battleInfoOn()) return endAction();
-    lockInput();
-    setBusyTimer(BusyPeriod::areaSpell);
-}
-
 } // namespace
 
 void castAreaAttackSpell(std::int32_t casterCode, std::int32_t sideFlag, std::int32_t x,
@@ -90,7 +85,7 @@ void castAreaAttackSpell(std::int32_t casterCode, std::int32_t sideFlag, std::in
     appendBattleLog(cast.line);
     // A fallen caster's slot is blank: there is no spell left to rise.
     if (casterStands(casterCode)) levelUpSpell(casterCode, slot);
-    endAreaCast();
+    endActionTelling({}, BusyPeriod::areaSpell);
 }
 
 void castAreaSupportSpell(std::int32_t casterCode, std::int32_t sideFlag, std::int32_t x,
@@ -111,5 +106,5 @@ void castAreaSupportSpell(std::int32_t casterCode, std::int32_t sideFlag, std::i
         sweep({enemies}, x, y, cast.reach, help);
     levelUpSpell(casterCode, slot);
     appendBattleLog(cast.line);
-    endAreaCast();
+    endActionTelling({}, BusyPeriod::areaSpell);
 }

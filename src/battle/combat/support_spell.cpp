@@ -8,6 +8,7 @@
 #include "battle/combat/combat.h"
 #include "battle/combat/spell_casting.h"
 #include "battle/flow/battle_flow.h"
+#include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
@@ -130,13 +131,7 @@ void applySupportSpell(std::int32_t casterCode, std::int32_t targetCode, std::in
     const std::string line =
         self ? castLine(caster.name, spellName) : castLine(caster.name, target.name, spellName);
     appendBattleLog(line);
-    if (battleInfoOn()) {
-        showMessage(line + "\r\n" + target.name + o.effectText);
-        endAction();
-    } else {
-        lockInput();
-        setBusyTimer(BusyPeriod::action);
-    }
+    endActionTelling(line + "\r\n" + target.name + o.effectText, BusyPeriod::action);
 }
 
 namespace spell_casting {

@@ -16,6 +16,11 @@ CharacterRecord& actingWarrior();
 // Whether (x, y) lies on the stage's map.
 bool onMap(std::int32_t x, std::int32_t y);
 
+// Ends the action as battle info says: on, `box` is shown (an empty one is not) and the
+// action ends at once; off, input is locked and the busy timer ticks at `periodMs` to
+// play the queued sounds and end it.
+void endActionTelling(const std::string& box, int periodMs);
+
 // Battle start and rounds.
 // The counters every battle starts from: round 0, the sound queue empty, the party's
 // talismans for this battle, the first stage event, no target fallen, no enemy or ally

@@ -66,16 +66,11 @@ void transformUnit() {
     appendBattleLog(oldName + "变身为" + w.name + "。");
     game.battleTalismans -= 1;
 
-    if (battleInfoOn()) {
-        showMessage(oldName +
-                    "身周升起履履白雾，将整个身体笼罩在其中，接着只听得一声惊雷般的巨响，"
-                    "白雾中闪出一道金光，刺得人双眼难睁！\r\n待得白雾、金光散却，" +
-                    oldName + "已经摇身化作了" + w.name + "！");
-        endAction();
-    } else {
-        lockInput();
-        setBusyTimer(BusyPeriod::transform);
-    }
+    const std::string told = oldName +
+                             "身周升起履履白雾，将整个身体笼罩在其中，接着只听得一声惊雷般的巨响，"
+                             "白雾中闪出一道金光，刺得人双眼难睁！\r\n待得白雾、金光散却，" +
+                             oldName + "已经摇身化作了" + w.name + "！";
+    endActionTelling(told, BusyPeriod::transform);
 }
 
 void listSummonableDeities() {
@@ -112,13 +107,7 @@ void summonDeity(std::int32_t d) {
     w.deitiesSummoned[d] = 1;
     const std::string deity = w.deityNames.valueOr(d, {});
     appendBattleLog("唐三藏召唤出" + deity + "助战！");
-    if (battleInfoOn()) {
-        const std::string arrival = "唐三藏手捻佛珠，口中念念有词，不多时，只觉西方天空一片灿然，"
-                                    "一朵瑞霭徐徐飘来，正是";
-        showMessage(arrival + deity + "！");
-        endAction();
-    } else {
-        lockInput();
-        setBusyTimer(BusyPeriod::summon);
-    }
+    const std::string arrival = "唐三藏手捻佛珠，口中念念有词，不多时，只觉西方天空一片灿然，"
+                                "一朵瑞霭徐徐飘来，正是";
+    endActionTelling(arrival + deity + "！", BusyPeriod::summon);
 }
