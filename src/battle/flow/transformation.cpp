@@ -18,14 +18,10 @@ namespace {
 // Another warrior in form turns back to its own name and voice, with half its HP. One
 // still standing keeps at least 1 HP: nothing would ever let it fall from 0.
 void turnBack(CharacterRecord& w) {
-    const CharacterRecord& row = game.catalogue[w.number];
-    w.name = row.name;
-    w.voice = row.voice;
-    w.hpMax /= 2;
+    revertForm(w);
     const bool standing = w.hp >= 1;
     w.hp /= 2;
     if (standing && w.hp < 1) w.hp = 1;
-    w.formStage = 0;
     appendBattleLog(w.name + "恢复了原形。");
 }
 

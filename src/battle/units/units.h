@@ -63,6 +63,10 @@ void checkDefeat(std::int32_t attacker, std::int32_t victim, std::int32_t action
 // Writes a warrior back over its party slot and clears what belongs to one battle only.
 void returnWarriorToParty(std::int32_t warriorIndex);
 
+// Turns a unit in demon-god form back: its catalogue name and voice, half its maximum HP,
+// form stage 0. Its HP and the log are the caller's.
+void revertForm(CharacterRecord& unit);
+
 // Raise the unit's worn weapon, worn garment or spell slot by one level when its
 // experience covers the need.
 void levelUpWeapon(std::int32_t unitCode);
