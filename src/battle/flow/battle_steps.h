@@ -22,6 +22,12 @@ bool onMap(std::int32_t x, std::int32_t y);
 void endActionTelling(const std::string& box, int periodMs);
 
 // Battle start and rounds.
+// Stands the unit on (x, y) and writes it into that cell as entry `slot` of list `side`.
+void standOn(CharacterRecord& unit, std::int32_t x, std::int32_t y, std::int32_t side,
+             std::int32_t slot);
+// An enemy as it enters the field: its battle name, and the stage's other voice when
+// the stage asks for one and the enemy has it.
+void dressEnemy(CharacterRecord& enemy);
 // The counters every battle starts from: round 0, the sound queue empty, the party's
 // talismans for this battle, the first stage event, no target fallen, no enemy or ally
 // that has acted.

@@ -60,15 +60,6 @@ bool freeCell(std::int32_t x, std::int32_t y) {
     return onMap(x, y) && game.battlefield[x][y].occupant == 0;
 }
 
-void standOn(CharacterRecord& unit, std::int32_t x, std::int32_t y, std::int32_t side,
-             std::int32_t slot) {
-    unit.positionX = x;
-    unit.positionY = y;
-    MapCell& cell = game.battlefield[x][y];
-    cell.occupant = unit.number;
-    cell.occupantSlots[side] = slot;
-}
-
 // Places the page's enemies on their free cells; returns how many came.
 std::int32_t placeEnemies(const PlotNode& node, std::int32_t baseLevel) {
     std::int32_t placed = 0;
