@@ -55,12 +55,6 @@ void listLearners(std::int32_t d, std::int32_t s) {
     showList();
 }
 
-bool knowsSpell(const CharacterRecord& member, std::int32_t spell) {
-    for (const SpellRecord& known : member.spells)
-        if (known.number == spell) return true;
-    return false;
-}
-
 } // namespace
 
 void openDojo(std::int32_t k) {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/battle_state.h"
 #include "battle/units/units.h"
 #include "shell/base/game_state.h"
 #include "town/town.h"
@@ -13,12 +12,6 @@
 using namespace town_screens;
 
 namespace {
-
-// The unit a code names; a code of 400 and above names a blank unit.
-const CharacterRecord& describedUnit(std::int32_t unitCode) {
-    const CharacterRecord* unit = findUnit(unitCode);
-    return unit ? *unit : PartyBattleState::blankUnit;
-}
 
 std::string line(const std::string& text) {
     return text + "\r\n";
@@ -31,7 +24,7 @@ std::string describeWeapon(std::int32_t unitCode, std::int32_t tableRow, std::in
     if (tableRow >= 1) {
         w = weaponAsOffered(game.weapons[tableRow]);
     } else {
-        const CharacterRecord& u = describedUnit(unitCode);
+        const CharacterRecord& u = unitOrBlank(unitCode);
         w = worn != 0 ? u.weapon : u.spareWeapon;
     }
     if (w.name.empty()) return "";
@@ -62,7 +55,7 @@ std::string describeClothing(std::int32_t unitCode, std::int32_t tableRow, std::
         const ClothingRecord& row = game.clothing[tableRow];
         g = clothingAtLevel(row, 1, row.experience);
     } else {
-        const CharacterRecord& u = describedUnit(unitCode);
+        const CharacterRecord& u = unitOrBlank(unitCode);
         g = worn != 0 ? u.clothing : u.spareClothing;
     }
     if (g.name.empty()) return "";
@@ -86,6 +79,6 @@ std::string describeClothing(std::int32_t unitCode, std::int32_t tableRow, std::
 // as it is.
 std::string describeOrnament(std::int32_t unitCode, std::int32_t tableRow) {
     const OrnamentRecord& o =
-        tableRow >= 1 ? game.ornaments[tableRow] : describedUnit(unitCode).ornament;
+        tableRow >= 1 ? game.ornaments[tableRow] : unitOrBlank(unitCode).ornament;
     return line(o.name + "：") + line("价格：" + num(o.price) + "两 银子；") + o.description;
 }

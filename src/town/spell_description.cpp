@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/battle_state.h"
 #include "battle/units/units.h"
 #include "shell/base/fatal.h"
 #include "shell/base/game_state.h"
@@ -12,8 +11,7 @@
 using namespace town_screens;
 
 std::string describeSpell(std::int32_t unitCode, std::int32_t slot) {
-    const CharacterRecord* unit = findUnit(unitCode);
-    const SpellRecord& s = (unit ? *unit : PartyBattleState::blankUnit).spells[slot];
+    const SpellRecord& s = unitOrBlank(unitCode).spells[slot];
     if (s.target < SpellTarget::self || s.target > SpellTarget::allies)
         fatalError("内部错误：技能" + s.name + "的施用对象" + num(s.target) + "不在1到3之间");
     std::string t;

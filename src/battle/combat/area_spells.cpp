@@ -1,17 +1,18 @@
 // Area spells: paid once, announced once, swept over every unit of one side standing
 // within the spell's reach of a centre cell, logged and ended once.
-#include <cstdlib>
 #include <string>
 
 #include "battle/battle_info.h"
 #include "battle/combat/combat.h"
 #include "battle/combat/spell_casting.h"
 #include "battle/flow/battle_flow.h"
+#include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
 #include "shell/base/platform.h"
 #include "shell/base/sound.h"
+#include "shell/records/map_cell.h"
 
 using namespace spell_casting;
 
@@ -28,8 +29,7 @@ AreaCast payAndRead(std::int32_t casterCode, std::int32_t slot) {
     payCost(casterCode, slot);
     const CharacterRecord& caster = unitAt(casterCode);
     const SpellRecord& spell = caster.spells[slot];
-    return {caster.name + "使用了" + spell.name + "的魔法！", spell.sound,
-            spellAreaFor(caster, spell)};
+    return {castLine(caster.name, spell.name), spell.sound, spellAreaFor(caster, spell)};
 }
 
 // A caster struck down by its own spell (a charmed unit striking its own side) has left
@@ -54,16 +54,10 @@ void sweep(std::initializer_list<SweptList> lists, std::int32_t x, std::int32_t 
         for (std::int32_t i = 1; i <= length; ++i) {
             const CharacterRecord& unit = (*list.units)[i];
             if (unit.hp < 1) continue;
-            if (std::abs(x - unit.positionX) + std::abs(y - unit.positionY) > reach) continue;
+            if (cellDistance(x, y, unit.positionX, unit.positionY) > reach) continue;
             if (!act(list.codeBase + i)) return;
         }
     }
-}
-
-void endAreaCast() {
-    if (battleInfoOn()) return endAction();
-    lockInput();
-    setBusyTimer(BusyPeriod::areaSpell);
 }
 
 } // namespace
@@ -91,7 +85,7 @@ void castAreaAttackSpell(std::int32_t casterCode, std::int32_t sideFlag, std::in
     appendBattleLog(cast.line);
     // A fallen caster's slot is blank: there is no spell left to rise.
     if (casterStands(casterCode)) levelUpSpell(casterCode, slot);
-    endAreaCast();
+    endActionTelling({}, BusyPeriod::areaSpell);
 }
 
 void castAreaSupportSpell(std::int32_t casterCode, std::int32_t sideFlag, std::int32_t x,
@@ -112,5 +106,5 @@ void castAreaSupportSpell(std::int32_t casterCode, std::int32_t sideFlag, std::i
         sweep({enemies}, x, y, cast.reach, help);
     levelUpSpell(casterCode, slot);
     appendBattleLog(cast.line);
-    endAreaCast();
+    endActionTelling({}, BusyPeriod::areaSpell);
 }

@@ -20,11 +20,6 @@ using namespace spell_casting;
 
 namespace {
 
-// Every multiplier forms the product first and truncates on its own.
-std::int32_t scaled(std::int32_t value, std::int32_t numerator, std::int32_t denominator) {
-    return value * numerator / denominator;
-}
-
 // The damage of a hit before a drain and the cap: the caster's power against the
 // target's defences, the elements, the ground and the least a blow must take.
 std::int32_t spellDamage(const CharacterRecord& caster, const CharacterRecord& target,
@@ -50,26 +45,8 @@ std::int32_t spellDamage(const CharacterRecord& caster, const CharacterRecord& t
                  random(0, (caster.level + 1) / 2);
     }
 
-    if (caster.element.overcomes == target.element.number) damage = scaled(damage, 130, 100);
-
-    // A metal caster casts harder from metal ground, and a target not of earth stands
-    // badly on earth ground; the two together still count once.
-    const bool metalOnMetal =
-        countsAsElement(caster, Element::metal) && castElement == Element::metal;
-    const bool caughtOnEarth =
-        !countsAsElement(target, Element::earth) && targetCellElement == Element::earth;
-    if (metalOnMetal || caughtOnEarth) damage = scaled(damage, 130, 100);
-
-    // Water ground holds back every caster but a water one.
-    if (!countsAsElement(caster, Element::water) && castElement == Element::water)
-        damage = scaled(damage, 100, 130);
-
-    // Too light a blow for the target's build is replaced by the least it must take.
-    const std::int32_t divisor =
-        target.formStage == 0 ? target.toughness + 15 : 2 * target.toughness + 30;
-    const std::int32_t least = target.hpMax / divisor;
-    if (damage <= least + 10) damage = least + random(0, caster.level / 3) + 10;
-    return damage;
+    damage = applyElementsAndGround(damage, caster, target, castElement, targetCellElement);
+    return atLeastTheLeast(damage, caster, target);
 }
 
 // The larger of the unit's own count and the spell's.
@@ -106,11 +83,6 @@ std::string inflictStates(const CharacterRecord& target, const SpellRecord& spel
         words += "中毒了；";
     }
     return words;
-}
-
-std::string castLine(const std::string& caster, const std::string& target,
-                     const std::string& spell) {
-    return caster + "对" + target + "使用了" + spell + "的魔法！";
 }
 
 } // namespace

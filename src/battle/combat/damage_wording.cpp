@@ -1,9 +1,8 @@
 // How a wound is told: the HP lost, and how much of what the unit had left it took.
 #include <string>
 
-#include "battle/battle_info.h"
 #include "battle/combat/combat.h"
-#include "shell/base/game_state.h"
+#include "battle/combat/spell_casting.h"
 #include "shell/base/sound.h"
 
 DamageWords damageWords(std::int32_t damage, std::int32_t referenceHp) {
@@ -36,10 +35,7 @@ DamageWords damageWords(std::int32_t damage, std::int32_t referenceHp) {
 }
 
 void soundWoundYell(const std::string& yellKey) {
-    if (battleInfoOn())
-        playSound(yellKey);
-    else
-        game.soundQueue[outcomeSlot] = yellKey;
+    spell_casting::soundOrQueue(yellKey, outcomeSlot);
 }
 
 std::string describeDamage(std::int32_t damage, std::int32_t referenceHp,

@@ -15,7 +15,10 @@
 #include "shell/base/random.h"
 #include "shell/base/sound.h"
 
+using spell_casting::applyElementsAndGround;
+using spell_casting::atLeastTheLeast;
 using spell_casting::groundElement;
+using spell_casting::scaled;
 using spell_casting::soundOrQueue;
 
 namespace {
@@ -27,11 +30,6 @@ constexpr std::int32_t none = 0, mpLoss = 1, charm = 2, damage130 = 3, seal = 4,
 }
 
 constexpr std::int32_t ordinaryPower = 100;
-
-// Every multiplier forms the product first and truncates on its own.
-std::int32_t scaled(std::int32_t value, std::int32_t numerator, std::int32_t denominator) {
-    return value * numerator / denominator;
-}
 
 std::int32_t specialMultiplier(std::int32_t specialKind) {
     switch (specialKind) {
@@ -59,31 +57,10 @@ std::int32_t rollDamage(const CharacterRecord& attacker, const CharacterRecord& 
         scaled(target.martial + target.martialBonus, target.element.defencePercent, 100) +
         random(0, (attacker.level + 1) / 2);
 
-    if (attacker.element.overcomes == target.element.number) damage = scaled(damage, 130, 100);
-
-    // A metal attacker strikes harder from metal ground, and a target not of earth
-    // stands badly on earth ground; the two together still count once. An ornament's
-    // element counts as the unit's own.
-    const bool metalOnMetal =
-        countsAsElement(attacker, Element::metal) && terrainElement == Element::metal;
-    const bool caughtOnEarth =
-        !countsAsElement(target, Element::earth) && targetCellElement == Element::earth;
-    if (metalOnMetal || caughtOnEarth) damage = scaled(damage, 130, 100);
-
-    // Water ground holds back everyone but water units.
-    if (!countsAsElement(attacker, Element::water) && terrainElement == Element::water)
-        damage = scaled(damage, 100, 130);
-
+    damage = applyElementsAndGround(damage, attacker, target, terrainElement, targetCellElement);
+    // The special attack's multiplier comes after the ground and before the least.
     damage = scaled(damage, specialMultiplier(specialKind), 100);
-
-    // A blow too light for the target's build is replaced by the least it must take: its
-    // maximum HP over its toughness plus 15 (over twice that in demon-god form), plus 10
-    // and a draw that grows with the attacker's level.
-    const std::int32_t divisor =
-        inDemonGodForm(target) ? 2 * target.toughness + 30 : target.toughness + 15;
-    const std::int32_t least = target.hpMax / divisor;
-    if (damage <= least + 10) damage = least + random(0, attacker.level / 3) + 10;
-
+    damage = atLeastTheLeast(damage, attacker, target);
     return std::min(damage, target.hp);
 }
 
@@ -262,10 +239,8 @@ void applyPhysicalAttack(std::int32_t attackerCode, std::int32_t targetCode,
 
 void performPhysicalAttack(std::int32_t attacker, std::int32_t target, std::int32_t terrainElement,
                            std::int32_t specialKind) {
-    const CharacterRecord* attackerUnit = findUnit(attacker);
-    const CharacterRecord* targetUnit = findUnit(target);
-    const CharacterRecord& striking = attackerUnit ? *attackerUnit : PartyBattleState::blankUnit;
-    const CharacterRecord& struck = targetUnit ? *targetUnit : PartyBattleState::blankUnit;
+    const CharacterRecord& striking = unitOrBlank(attacker);
+    const CharacterRecord& struck = unitOrBlank(target);
     const PhysicalAttackOutcome outcome =
         resolvePhysicalAttack(striking, struck, terrainElement, groundElement(struck), specialKind);
     applyPhysicalAttack(attacker, target, outcome);

@@ -5,6 +5,7 @@
 #include "shell/base/codes.h"
 #include "shell/base/fatal.h"
 #include "shell/base/game_state.h"
+#include "shell/base/random.h"
 
 namespace spell_casting {
 
@@ -24,6 +25,40 @@ void soundOrQueue(const std::string& key, SoundQueueSlot slot) {
         playSound(key);
     else
         game.soundQueue[slot] = key;
+}
+
+std::int32_t applyElementsAndGround(std::int32_t damage, const CharacterRecord& attacker,
+                                    const CharacterRecord& target, std::int32_t strikeElement,
+                                    std::int32_t targetCellElement) {
+    if (attacker.element.overcomes == target.element.number) damage = scaled(damage, 130, 100);
+
+    const bool metalOnMetal =
+        countsAsElement(attacker, Element::metal) && strikeElement == Element::metal;
+    const bool caughtOnEarth =
+        !countsAsElement(target, Element::earth) && targetCellElement == Element::earth;
+    if (metalOnMetal || caughtOnEarth) damage = scaled(damage, 130, 100);
+
+    if (!countsAsElement(attacker, Element::water) && strikeElement == Element::water)
+        damage = scaled(damage, 100, 130);
+    return damage;
+}
+
+std::int32_t atLeastTheLeast(std::int32_t damage, const CharacterRecord& attacker,
+                             const CharacterRecord& target) {
+    const std::int32_t divisor =
+        target.formStage == 0 ? target.toughness + 15 : 2 * target.toughness + 30;
+    const std::int32_t least = target.hpMax / divisor;
+    if (damage <= least + 10) damage = least + random(0, attacker.level / 3) + 10;
+    return damage;
+}
+
+std::string castLine(const std::string& caster, const std::string& target,
+                     const std::string& spell) {
+    return caster + "对" + target + "使用了" + spell + "的魔法！";
+}
+
+std::string castLine(const std::string& caster, const std::string& spell) {
+    return caster + "使用了" + spell + "的魔法！";
 }
 
 bool castsOverArea(const CharacterRecord& caster, const SpellRecord& spell) {

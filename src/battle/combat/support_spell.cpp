@@ -8,6 +8,7 @@
 #include "battle/combat/combat.h"
 #include "battle/combat/spell_casting.h"
 #include "battle/flow/battle_flow.h"
+#include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
@@ -24,11 +25,6 @@ void raise(std::int32_t value, std::int32_t& bonus, const char* stat, std::strin
     if (value <= 0) return;
     bonus = value;
     text += "提高了" + std::to_string(bonus) + "点" + stat + "；";
-}
-
-std::string castLine(const std::string& caster, const std::string& target,
-                     const std::string& spell) {
-    return caster + "对" + target + "使用了" + spell + "的魔法！";
 }
 
 } // namespace
@@ -132,16 +128,10 @@ void applySupportSpell(std::int32_t casterCode, std::int32_t targetCode, std::in
         return;
     }
     const bool self = casterCode == targetCode;
-    const std::string line = self ? caster.name + "使用了" + spellName + "的魔法！"
-                                  : castLine(caster.name, target.name, spellName);
+    const std::string line =
+        self ? castLine(caster.name, spellName) : castLine(caster.name, target.name, spellName);
     appendBattleLog(line);
-    if (battleInfoOn()) {
-        showMessage(line + "\r\n" + target.name + o.effectText);
-        endAction();
-    } else {
-        lockInput();
-        setBusyTimer(BusyPeriod::action);
-    }
+    endActionTelling(line + "\r\n" + target.name + o.effectText, BusyPeriod::action);
 }
 
 namespace spell_casting {

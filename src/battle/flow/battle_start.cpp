@@ -15,12 +15,6 @@ bool listsStage(const List<std::int32_t>& stages) {
     return stages.contains(game.currentStage);
 }
 
-void placeOnCell(const CharacterRecord& unit, std::int32_t side, std::int32_t slot) {
-    MapCell& cell = game.battlefield[unit.positionX][unit.positionY];
-    cell.occupant = unit.number;
-    cell.occupantSlots[side] = slot;
-}
-
 void makeWarriors() {
     game.warriors.clear();
     for (CharacterRecord& member : game.party) {
@@ -36,7 +30,8 @@ void makeWarriors() {
         if (listsStage(warrior.hpOneStages)) warrior.hp = 1;
         if (listsStage(warrior.mpZeroStages)) warrior.mp = 0;
         game.battlefield[warrior.positionX][warrior.positionY].trail = 4;
-        placeOnCell(warrior, Side::player, n);
+        // On the cell the member was deployed to.
+        standOn(warrior, warrior.positionX, warrior.positionY, Side::player, n);
     }
     game.warriorsAlive = game.warriors.length();
 }
@@ -52,13 +47,10 @@ void makeEnemies(std::int32_t baseLevel) {
                    UnitKind::enemy);
         CharacterRecord& enemy = game.enemies[k];
         applyEnemyStrength(enemy);
-        enemy.name = enemy.battleName;
-        if (stage.altEnemyVoices != 0 && !enemy.altVoice.empty()) enemy.voice = enemy.altVoice;
-        enemy.positionX = stage.enemyX[k];
-        enemy.positionY = stage.enemyY[k];
+        dressEnemy(enemy);
         enemy.fieldSlot = k;
         if (listsStage(enemy.invincibleStages)) enemy.invincible = 1;
-        placeOnCell(enemy, Side::enemy, k);
+        standOn(enemy, stage.enemyX[k], stage.enemyY[k], Side::enemy, k);
     }
     game.enemiesAlive = game.enemies.length();
 }
@@ -73,10 +65,8 @@ void makeAllies(std::int32_t baseLevel) {
         createUnit(c, k, baseLevel + game.catalogue[c].allyLevelOffset, UnitKind::ally);
         CharacterRecord& ally = game.allies[k];
         ally.name = ally.battleName;
-        ally.positionX = stage.allyX[k];
-        ally.positionY = stage.allyY[k];
         ally.fieldSlot = k;
-        placeOnCell(ally, Side::ally, k);
+        standOn(ally, stage.allyX[k], stage.allyY[k], Side::ally, k);
     }
     game.alliesAlive = game.allies.length();
 }

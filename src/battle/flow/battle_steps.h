@@ -16,7 +16,18 @@ CharacterRecord& actingWarrior();
 // Whether (x, y) lies on the stage's map.
 bool onMap(std::int32_t x, std::int32_t y);
 
+// Ends the action as battle info says: on, `box` is shown (an empty one is not) and the
+// action ends at once; off, input is locked and the busy timer ticks at `periodMs` to
+// play the queued sounds and end it.
+void endActionTelling(const std::string& box, int periodMs);
+
 // Battle start and rounds.
+// Stands the unit on (x, y) and writes it into that cell as entry `slot` of list `side`.
+void standOn(CharacterRecord& unit, std::int32_t x, std::int32_t y, std::int32_t side,
+             std::int32_t slot);
+// An enemy as it enters the field: its battle name, and the stage's other voice when
+// the stage asks for one and the enemy has it.
+void dressEnemy(CharacterRecord& enemy);
 // The counters every battle starts from: round 0, the sound queue empty, the party's
 // talismans for this battle, the first stage event, no target fallen, no enemy or ally
 // that has acted.
@@ -72,6 +83,8 @@ std::string chapterInformation();
 
 // Commands.
 void listAttackTargets();
+// A target's row in the choice list: "名字：X3，Y2，HP：120/150".
+std::string targetRow(const CharacterRecord& unit);
 
 // Loot and the outcome.
 namespace LootKind {

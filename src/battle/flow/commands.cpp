@@ -1,6 +1,5 @@
 // The physical-attack command: the enemies in reach of the acting warrior's weapon, the
 // ordinary blow on Space and the weapon class's special attack on Enter.
-#include <cstdlib>
 #include <string>
 
 #include "battle/battle_info.h"
@@ -13,19 +12,18 @@
 #include "shell/base/window_model.h"
 #include "town/town.h"
 
-namespace {
-// Doorways (zone 1) reach both outdoors (0) and indoors (2); outdoors does not reach in.
-bool zonesMeet(const MapCell& a, const MapCell& b) {
-    return std::abs(a.zone - b.zone) <= 1;
-}
-} // namespace
-
 void onPhysicalAttackMenu() {
     if (game.gameMode != GameMode::Walk) return;
     const CharacterRecord& warrior = actingWarrior();
     if (warrior.paralysisTurns != 0)
         return refuse("ban3", warrior.name + "处于麻弊状态，无法攻击敌人！");
     listAttackTargets();
+}
+
+std::string targetRow(const CharacterRecord& unit) {
+    return unit.name + "：X" + std::to_string(unit.positionX) + "，Y" +
+           std::to_string(unit.positionY) + "，HP：" + std::to_string(unit.hp) + "/" +
+           std::to_string(unit.hpMax);
 }
 
 void listAttackTargets() {
@@ -39,13 +37,10 @@ void listAttackTargets() {
         const CharacterRecord& enemy = game.enemies[i];
         if (enemy.hp <= 0) continue;
         const std::int32_t distance =
-            std::abs(game.cursorX - enemy.positionX) + std::abs(game.cursorY - enemy.positionY);
+            cellDistance(game.cursorX, game.cursorY, enemy.positionX, enemy.positionY);
         if (!weaponReaches(warrior, distance)) continue;
         if (!zonesMeet(from, game.battlefield[enemy.positionX][enemy.positionY])) continue;
-        list.addRow(enemy.name + "：X" + std::to_string(enemy.positionX) + "，Y" +
-                        std::to_string(enemy.positionY) + "，HP：" + std::to_string(enemy.hp) +
-                        "/" + std::to_string(enemy.hpMax),
-                    ChoiceCode::attackTarget + UnitCode::enemy + i);
+        list.addRow(targetRow(enemy), ChoiceCode::attackTarget + UnitCode::enemy + i);
     }
     if (list.count() == 0) return refuse("empty1", "目前没有敌人在攻击范围内！");
     playSound("button1");

@@ -56,12 +56,8 @@ void applyActionEffects(CharacterRecord& u) {
     countDown(u.reviveTurns);
     // A warrior's demon-god form lives on the battle's talismans.
     if (u.formStage > 0 && game.battleTalismans <= 0 && u.side == Side::player) {
-        const CharacterRecord& row = game.catalogue[u.number];
-        u.name = row.name;
-        u.voice = row.voice;
-        u.hpMax /= 2;
+        revertForm(u);
         u.hp /= 2;
-        u.formStage = 0;
         appendBattleLog("由于神符用尽，" + u.name + "恢复了原形。");
     }
     if (u.hp > u.hpMax) u.hp = u.hpMax;

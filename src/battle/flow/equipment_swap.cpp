@@ -16,13 +16,7 @@ namespace {
 void finishSwap(const std::string& soundKey, const std::string& told) {
     playSound(soundKey);
     appendBattleLog(told);
-    if (battleInfoOn()) {
-        showMessage(told);
-        endAction();
-    } else {
-        lockInput();
-        setBusyTimer(BusyPeriod::action);
-    }
+    endActionTelling(told, BusyPeriod::action);
 }
 
 } // namespace

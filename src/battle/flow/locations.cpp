@@ -14,10 +14,6 @@
 
 namespace {
 
-StageRecord& stageBeingFought() {
-    return game.stages[game.currentStage];
-}
-
 // Location l with an entry in each of the stage's location lists and its cell on the
 // map; anything less is an empty slot.
 bool locationExists(const StageRecord& stage, std::int32_t l) {
@@ -96,10 +92,10 @@ void onOperateLocationMenu() {
 }
 
 void operateLocation(std::int32_t l) {
-    StageRecord& stage = stageBeingFought();
-    stage.locationDone[l] = 1;
-    const MapCell& cell = locationCell(stage, l);
-    CharacterRecord& warrior = game.warriors[game.actingWarrior];
+    // The one part of a stage that a battle changes.
+    game.stages[game.currentStage].locationDone[l] = 1;
+    const MapCell& cell = locationCell(battleStage(), l);
+    CharacterRecord& warrior = actingWarrior();
 
     if (cell.foundSilver > 0) game.silver += cell.foundSilver;
     if (cell.foundPotential > 0) game.potential += cell.foundPotential;

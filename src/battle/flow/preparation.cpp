@@ -26,14 +26,21 @@ bool onMap(std::int32_t x, std::int32_t y) {
     return x >= 1 && y >= 1 && x <= stage.mapWidth && y <= stage.mapHeight;
 }
 
-namespace {
+void standOn(CharacterRecord& unit, std::int32_t x, std::int32_t y, std::int32_t side,
+             std::int32_t slot) {
+    unit.positionX = x;
+    unit.positionY = y;
+    MapCell& cell = game.battlefield[x][y];
+    cell.occupant = unit.number;
+    cell.occupantSlots[side] = slot;
+}
 
-// An enemy as it enters the field: its battle name, and the stage's other voice when
-// the stage asks for one and the enemy has it.
 void dressEnemy(CharacterRecord& enemy) {
     enemy.name = enemy.battleName;
     if (battleStage().altEnemyVoices != 0 && !enemy.altVoice.empty()) enemy.voice = enemy.altVoice;
 }
+
+namespace {
 
 void preparePractice(std::int32_t trainee) {
     const StageRecord& stage = battleStage();

@@ -1,6 +1,5 @@
 // The battlefield acting on its own at a round start: timed passages announce that
 // they can be crossed, and traps pull, blow and strike the warriors near them.
-#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -13,10 +12,6 @@
 #include "shell/base/sound.h"
 
 namespace {
-
-std::int32_t distance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    return std::abs(x1 - x2) + std::abs(y1 - y2);
-}
 
 void raise(std::int32_t& counter, std::int32_t to) {
     if (counter < to) counter = to;
@@ -147,7 +142,7 @@ void triggerTrap(std::int32_t t, std::int32_t x, std::int32_t y) {
         const bool moves =
             moveHits && (trap.period == 0 || game.roundNumber % trap.period == 0) &&
             (trap.pull != 0 || trap.blow != 0) && trapCell.occupant == 0 &&
-            distance(warrior.positionX, warrior.positionY, x, y) <= trap.pullRadius &&
+            cellDistance(warrior.positionX, warrior.positionY, x, y) <= trap.pullRadius &&
             trapReachesZone(trap, trapCell.zone,
                             game.battlefield[warrior.positionX][warrior.positionY].zone);
         if (moves && trap.pull == 1) {
@@ -167,8 +162,9 @@ void triggerTrap(std::int32_t t, std::int32_t x, std::int32_t y) {
         }
 
         // A pull trap holds whoever stands in it: its effect needs no luck.
-        const bool strikes = (trapRollSucceeds(trap) || trap.pull != 0) &&
-                             distance(warrior.positionX, warrior.positionY, x, y) <= trap.radius;
+        const bool strikes =
+            (trapRollSucceeds(trap) || trap.pull != 0) &&
+            cellDistance(warrior.positionX, warrior.positionY, x, y) <= trap.radius;
         if (strikes) {
             if (!trap.randomEffects.empty() && trap.randomEffects[1] >= 1)
                 applyRandomEffect(warrior, trap);

@@ -2,7 +2,6 @@
 // must meet, and then a cast on itself, a confirmed attack around it, or the list of the
 // units in reach with a way back to the spells. Distances are counted from the cursor,
 // the cell where the warrior will stand when it casts.
-#include <cstdlib>
 #include <string>
 
 #include "battle/battle_info.h"
@@ -17,22 +16,13 @@
 
 namespace {
 
-CharacterRecord& caster() {
-    return game.warriors[game.actingWarrior];
-}
+// The acting warrior's unit code: the caster's.
 std::int32_t casterCode() {
     return UnitCode::warrior + game.actingWarrior;
 }
 
 std::int32_t distanceFromCursor(const CharacterRecord& unit) {
-    return std::abs(game.cursorX - unit.positionX) + std::abs(game.cursorY - unit.positionY);
-}
-
-// "名字：X3，Y2，HP：120/150"
-std::string targetRow(const CharacterRecord& unit) {
-    return unit.name + "：X" + std::to_string(unit.positionX) + "，Y" +
-           std::to_string(unit.positionY) + "，HP：" + std::to_string(unit.hp) + "/" +
-           std::to_string(unit.hpMax);
+    return cellDistance(game.cursorX, game.cursorY, unit.positionX, unit.positionY);
 }
 
 // A target row's value: the kind of cast and the slot above, the unit's code below.
@@ -53,7 +43,7 @@ void presentTargets(const char* header) {
 
 void castOnSelf(std::int32_t slot, std::int32_t area) {
     if (!commitMove()) return;
-    const CharacterRecord& warrior = caster();
+    const CharacterRecord& warrior = actingWarrior();
     if (area <= 0) return castSupportSpell(casterCode(), casterCode(), slot);
     castAreaSupportSpell(casterCode(), 1, warrior.positionX, warrior.positionY, slot);
 }
@@ -120,7 +110,7 @@ void listFriendlyTargets(std::int32_t slot, std::int32_t range, std::int32_t are
 
 void onCastSpellMenu() {
     if (game.gameMode != GameMode::Walk) return;
-    const CharacterRecord& warrior = caster();
+    const CharacterRecord& warrior = actingWarrior();
     if (warrior.paralysisTurns > 0)
         return refuse("ban3", warrior.name + "处于麻弊状态，无法使用法术了。");
     // A demon-god's skills are not held by a seal.
@@ -138,7 +128,7 @@ void listSpells(std::int32_t row) {
     list.enabled = true;
     playSound("button1");
     list.addRow("请选择要使用的技能：", 0);
-    const CharacterRecord& warrior = caster();
+    const CharacterRecord& warrior = actingWarrior();
     std::int32_t listed = 0;
     for (std::int32_t s = 1; s <= warrior.spells.length(); ++s) {
         const SpellRecord& spell = warrior.spells[s];
@@ -152,7 +142,7 @@ void listSpells(std::int32_t row) {
 }
 
 void chooseSpellTargets(std::int32_t slot) {
-    const CharacterRecord& warrior = caster();
+    const CharacterRecord& warrior = actingWarrior();
     const SpellRecord& spell = warrior.spells[slot];
     if (warrior.hp < spell.hpFloor)
         return refuse("ban2", warrior.name + "体力不足，难以使出" + spell.name + "！");
@@ -184,8 +174,7 @@ std::string listUnitsInRange(std::int32_t x, std::int32_t y, std::int32_t reach,
     std::string names;
     auto addList = [&](const List<CharacterRecord>& units) {
         for (const CharacterRecord& unit : units)
-            if (unit.hp >= 1 &&
-                std::abs(x - unit.positionX) + std::abs(y - unit.positionY) <= reach)
+            if (unit.hp >= 1 && cellDistance(x, y, unit.positionX, unit.positionY) <= reach)
                 names += unit.name + "；";
     };
     if (enemiesFlag != 0) {

@@ -13,32 +13,22 @@
 
 namespace {
 
-// Entry i of one of the stage's parallel event lists; a list that stops short of the
-// event has nothing to say about it.
-std::int32_t entry(const List<std::int32_t>& list, std::int32_t i) {
-    return i <= list.length() ? list[i] : 0;
-}
-
 bool heldByRound(const StageRecord& stage, std::int32_t i) {
-    const std::int32_t round = entry(stage.eventRounds, i);
+    // A list that stops short of the event has nothing to say about it.
+    const std::int32_t round = stage.eventRounds.valueOr(i, 0);
     return round >= 1 && game.roundNumber >= round;
 }
 
 // The first warrior who is that character, on its exact cell or inside the zone.
 bool heldByPosition(const StageRecord& stage, std::int32_t i) {
-    const std::int32_t character = entry(stage.eventCharacters, i);
+    const std::int32_t character = stage.eventCharacters.valueOr(i, 0);
     if (character < 1) return false;
     for (const CharacterRecord& warrior : game.warriors) {
         if (warrior.number != character) continue;
-        const std::int32_t ex = entry(stage.eventX, i), ey = entry(stage.eventY, i);
+        const std::int32_t ex = stage.eventX.valueOr(i, 0), ey = stage.eventY.valueOr(i, 0);
         if (ex >= 1 && ey >= 1 && warrior.positionX == ex && warrior.positionY == ey) return true;
-        const std::int32_t minX = entry(stage.eventMinX, i), maxX = entry(stage.eventMaxX, i);
-        const std::int32_t minY = entry(stage.eventMinY, i), maxY = entry(stage.eventMaxY, i);
-        if (minX <= 0 && maxX <= 0 && minY <= 0 && maxY <= 0) return false;
-        // A bound of 0 does not limit.
-        const std::int32_t px = warrior.positionX, py = warrior.positionY;
-        return (minX == 0 || px >= minX) && (maxX == 0 || px <= maxX) &&
-               (minY == 0 || py >= minY) && (maxY == 0 || py <= maxY);
+        return hasEventZone(stage, i) &&
+               insideEventZone(stage, i, warrior.positionX, warrior.positionY);
     }
     return false;
 }
@@ -49,7 +39,7 @@ bool heldByTriggerCells(const StageRecord& stage, std::int32_t page) {
     if (stage.triggerCellPage < 1 || stage.triggerCellPage != page) return false;
     if (stage.triggerCellsX.empty()) return false;
     for (std::int32_t k = 1; k <= stage.triggerCellsX.length(); ++k) {
-        const std::int32_t x = stage.triggerCellsX[k], y = entry(stage.triggerCellsY, k);
+        const std::int32_t x = stage.triggerCellsX[k], y = stage.triggerCellsY.valueOr(k, 0);
         if (!onMap(x, y) || game.battlefield[x][y].occupantSlots[1] <= 0) return false;
     }
     return true;
@@ -70,22 +60,13 @@ bool freeCell(std::int32_t x, std::int32_t y) {
     return onMap(x, y) && game.battlefield[x][y].occupant == 0;
 }
 
-void standOn(CharacterRecord& unit, std::int32_t x, std::int32_t y, std::int32_t side,
-             std::int32_t slot) {
-    unit.positionX = x;
-    unit.positionY = y;
-    MapCell& cell = game.battlefield[x][y];
-    cell.occupant = unit.number;
-    cell.occupantSlots[side] = slot;
-}
-
 // Places the page's enemies on their free cells; returns how many came.
 std::int32_t placeEnemies(const PlotNode& node, std::int32_t baseLevel) {
     std::int32_t placed = 0;
     for (std::int32_t k = 1; k <= node.enemyReinforcements.length(); ++k) {
         const std::int32_t c = node.enemyReinforcements[k];
-        const std::int32_t x = entry(node.enemyReinforcementX, k);
-        const std::int32_t y = entry(node.enemyReinforcementY, k);
+        const std::int32_t x = node.enemyReinforcementX.valueOr(k, 0);
+        const std::int32_t y = node.enemyReinforcementY.valueOr(k, 0);
         if (c < 1 || !freeCell(x, y)) continue;
         game.enemies.append(CharacterRecord{});
         const std::int32_t s = game.enemies.length();
@@ -113,8 +94,8 @@ std::int32_t placeAllies(const PlotNode& node, std::int32_t baseLevel) {
     std::int32_t placed = 0;
     for (std::int32_t k = 1; k <= node.allyReinforcements.length(); ++k) {
         const std::int32_t c = node.allyReinforcements[k];
-        const std::int32_t x = entry(node.allyReinforcementX, k);
-        const std::int32_t y = entry(node.allyReinforcementY, k);
+        const std::int32_t x = node.allyReinforcementX.valueOr(k, 0);
+        const std::int32_t y = node.allyReinforcementY.valueOr(k, 0);
         if (c < 1 || !freeCell(x, y)) continue;
         game.allies.append(CharacterRecord{});
         const std::int32_t s = game.allies.length();

@@ -15,23 +15,13 @@
 
 namespace {
 
-// A name of a list the character's row fills: the monk names only the six deities who
-// ever join, and a saved game may hold shorter lists than the eight deity flags.
-template <class T> T entryOrBlank(const List<T>& list, std::int32_t i) {
-    return i >= 1 && i <= list.length() ? list[i] : T{};
-}
-
 // Another warrior in form turns back to its own name and voice, with half its HP. One
 // still standing keeps at least 1 HP: nothing would ever let it fall from 0.
 void turnBack(CharacterRecord& w) {
-    const CharacterRecord& row = game.catalogue[w.number];
-    w.name = row.name;
-    w.voice = row.voice;
-    w.hpMax /= 2;
+    revertForm(w);
     const bool standing = w.hp >= 1;
     w.hp /= 2;
     if (standing && w.hp < 1) w.hp = 1;
-    w.formStage = 0;
     appendBattleLog(w.name + "恢复了原形。");
 }
 
@@ -60,7 +50,7 @@ void transformUnit() {
     const std::string oldName = w.name;
     w.voice = w.formVoice;
     w.formStage += 1;
-    w.name = entryOrBlank(w.formNames, w.formStage);
+    w.name = w.formNames.valueOr(w.formStage, {});
     if (w.formStage == 1) {
         w.hpMax *= 2;
         w.hp *= 2;
@@ -72,16 +62,11 @@ void transformUnit() {
     appendBattleLog(oldName + "变身为" + w.name + "。");
     game.battleTalismans -= 1;
 
-    if (battleInfoOn()) {
-        showMessage(oldName +
-                    "身周升起履履白雾，将整个身体笼罩在其中，接着只听得一声惊雷般的巨响，"
-                    "白雾中闪出一道金光，刺得人双眼难睁！\r\n待得白雾、金光散却，" +
-                    oldName + "已经摇身化作了" + w.name + "！");
-        endAction();
-    } else {
-        lockInput();
-        setBusyTimer(BusyPeriod::transform);
-    }
+    const std::string told = oldName +
+                             "身周升起履履白雾，将整个身体笼罩在其中，接着只听得一声惊雷般的巨响，"
+                             "白雾中闪出一道金光，刺得人双眼难睁！\r\n待得白雾、金光散却，" +
+                             oldName + "已经摇身化作了" + w.name + "！";
+    endActionTelling(told, BusyPeriod::transform);
 }
 
 void listSummonableDeities() {
@@ -93,10 +78,12 @@ void listSummonableDeities() {
     list.clear();
     list.enabled = true;
     const List<std::int32_t>& banned = battleStage().bannedDeities;
+    // The monk's row names only the six deities who ever join, and a saved game may hold
+    // shorter lists than the eight deity flags: a missing entry is blank.
     for (std::int32_t d = 1; d <= game.deityJoined.capacity(); ++d) {
         if (game.deityJoined[d] == 0 || banned.contains(d)) continue;
-        const bool summoned = entryOrBlank(w.deitiesSummoned, d) != 0;
-        list.addRow(std::to_string(d) + "、" + entryOrBlank(w.deityNames, d) +
+        const bool summoned = w.deitiesSummoned.valueOr(d, 0) != 0;
+        list.addRow(std::to_string(d) + "、" + w.deityNames.valueOr(d, {}) +
                         (summoned ? "，已召唤" : "，未召唤"),
                     ChoiceCode::deity + d);
     }
@@ -114,15 +101,9 @@ void summonDeity(std::int32_t d) {
     if (!commitMove()) return;
     playSound("callfairy");
     w.deitiesSummoned[d] = 1;
-    const std::string deity = entryOrBlank(w.deityNames, d);
+    const std::string deity = w.deityNames.valueOr(d, {});
     appendBattleLog("唐三藏召唤出" + deity + "助战！");
-    if (battleInfoOn()) {
-        const std::string arrival = "唐三藏手捻佛珠，口中念念有词，不多时，只觉西方天空一片灿然，"
-                                    "一朵瑞霭徐徐飘来，正是";
-        showMessage(arrival + deity + "！");
-        endAction();
-    } else {
-        lockInput();
-        setBusyTimer(BusyPeriod::summon);
-    }
+    const std::string arrival = "唐三藏手捻佛珠，口中念念有词，不多时，只觉西方天空一片灿然，"
+                                "一朵瑞霭徐徐飘来，正是";
+    endActionTelling(arrival + deity + "！", BusyPeriod::summon);
 }

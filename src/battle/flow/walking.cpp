@@ -1,6 +1,4 @@
 // Walking the acting warrior cell by cell, and settling it on the cell it walked to.
-#include <cstdlib>
-
 #include "battle/battle_info.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
@@ -40,7 +38,7 @@ bool isWithinMoveRange(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
                        std::int32_t unitCode) {
     const CharacterRecord* unit = UnitCode::isFieldUnit(unitCode) ? findUnit(unitCode) : nullptr;
     const std::int32_t range = unit ? unit->moveRange + unit->ornament.moveRangeBonus : 0;
-    return std::abs(x1 - x2) + std::abs(y1 - y2) <= range;
+    return cellDistance(x1, y1, x2, y2) <= range;
 }
 
 void moveWarriorTo(std::int32_t x, std::int32_t y) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "battle/battle_info.h"
-#include "battle/battle_state.h"
 #include "battle/combat/combat.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/tactics/tactics.h"
@@ -78,8 +77,7 @@ void executeComputerAction(std::int32_t actor, std::int32_t target, std::int32_t
         // ornament's range bonus does not count here.
         std::int32_t cx = x, cy = y;
         if (unit.spells[slot].range > 0) {
-            const CharacterRecord& aim =
-                UnitCode::isFieldUnit(target) ? *findUnit(target) : PartyBattleState::blankUnit;
+            const CharacterRecord& aim = unitOrBlank(target);
             cx = aim.positionX;
             cy = aim.positionY;
         }

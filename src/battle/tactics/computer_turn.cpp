@@ -1,7 +1,5 @@
 // A computer-run unit's turn: random walks inside its range, every unit on the field
 // rated from each walk's cell, and the best rating carried out.
-#include <cstdlib>
-
 #include "battle/flow/battle_steps.h"
 #include "battle/tactics/spell_sheet.h"
 #include "battle/tactics/tactics.h"
@@ -46,7 +44,6 @@ bool freeToStop(const MapCell& cell) {
 // until the length is walked or a step is closed. Returns the cell to rate: where the
 // walk ended when the unit may stop there, else the unit's own cell.
 void walk(const CharacterRecord& unit, std::int32_t& x, std::int32_t& y) {
-    const StageRecord& stage = battleStage();
     x = unit.positionX;
     y = unit.positionY;
     const std::int32_t steps = random(unit.moveRange, 5 * unit.moveRange);
@@ -55,9 +52,9 @@ void walk(const CharacterRecord& unit, std::int32_t& x, std::int32_t& y) {
         const std::int32_t axis = random(1, 2);
         const std::int32_t cx = axis == 1 ? x + offset : x;
         const std::int32_t cy = axis == 2 ? y + offset : y;
-        if (cx < 1 || cx > stage.mapWidth || cy < 1 || cy > stage.mapHeight) break;
+        if (!onMap(cx, cy)) break;
         // The range of the walk is the unit's own, without its ornament's bonus.
-        if (std::abs(cx - unit.positionX) + std::abs(cy - unit.positionY) > unit.moveRange) break;
+        if (cellDistance(cx, cy, unit.positionX, unit.positionY) > unit.moveRange) break;
         if (walkStepClosed(game.battlefield[cx][cy], unit, k == steps)) break;
         x = cx;
         y = cy;

@@ -1,9 +1,7 @@
 // The two scorers of a computer turn: what acting against an opponent, or helping a
 // friend, is worth from one cell. They only read (the units in place) and draw.
 #include <algorithm>
-#include <cstdlib>
 
-#include "battle/battle_state.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/tactics/spell_sheet.h"
 #include "battle/tactics/tactics.h"
@@ -14,18 +12,8 @@
 
 namespace {
 
-// The unit a code names, read in place; a code of 400 or more names the blank unit.
-const CharacterRecord& unitOf(std::int32_t code) {
-    const CharacterRecord* unit = findUnit(code);
-    return unit ? *unit : PartyBattleState::blankUnit;
-}
-
 bool sameUnit(const CharacterRecord& a, const CharacterRecord& b) {
     return a.side == b.side && a.fieldSlot == b.fieldSlot;
-}
-
-std::int32_t distance(std::int32_t x, std::int32_t y, const CharacterRecord& target) {
-    return std::abs(x - target.positionX) + std::abs(y - target.positionY);
 }
 
 // Draws slots of the actor's spell list until one qualifies. A slot may come up
@@ -96,15 +84,15 @@ std::int32_t computeHostileBonus(std::int32_t hp, std::int32_t hpMax, std::int32
 
 std::int32_t scoreHostileAction(std::int32_t x, std::int32_t y, std::int32_t actorCode,
                                 std::int32_t targetCode, std::int32_t& action) {
-    const CharacterRecord& actor = unitOf(actorCode);
+    const CharacterRecord& actor = unitOrBlank(actorCode);
     return rateHostile(x, y, actor, SpellSheet(actor), targetCode, action);
 }
 
 std::int32_t rateHostile(std::int32_t x, std::int32_t y, const CharacterRecord& actor,
                          const SpellSheet& sheet, std::int32_t targetCode, std::int32_t& action) {
-    const CharacterRecord& target = unitOf(targetCode);
+    const CharacterRecord& target = unitOrBlank(targetCode);
     if (target.hp <= 0) return 0;
-    const std::int32_t d = distance(x, y, target);
+    const std::int32_t d = cellDistance(x, y, target.positionX, target.positionY);
     const bool inForm = actor.formStage > 0;
 
     std::int32_t slot = 0;
@@ -142,8 +130,8 @@ std::int32_t rateHostile(std::int32_t x, std::int32_t y, const CharacterRecord& 
     } else {
         const MapCell& cell = game.battlefield[x][y];
         const MapCell& targetCell = game.battlefield[target.positionX][target.positionY];
-        const bool blow = weaponReaches(actor, d) && std::abs(cell.zone - targetCell.zone) <= 1 &&
-                          actor.formStage == 0;
+        const bool blow =
+            weaponReaches(actor, d) && zonesMeet(cell, targetCell) && actor.formStage == 0;
         if (blow) {
             action = TacticCode::physicalAttack;
             score = computeHostileBonus(target.hp, target.hpMax, target.martial, target.magic,
@@ -193,15 +181,15 @@ std::int32_t computeFriendlyNeed(std::int32_t hp, std::int32_t hpMax, std::int32
 
 std::int32_t scoreFriendlyAction(std::int32_t x, std::int32_t y, std::int32_t actorCode,
                                  std::int32_t targetCode, std::int32_t& action) {
-    const CharacterRecord& actor = unitOf(actorCode);
+    const CharacterRecord& actor = unitOrBlank(actorCode);
     return rateFriendly(x, y, actor, SpellSheet(actor), targetCode, action);
 }
 
 std::int32_t rateFriendly(std::int32_t x, std::int32_t y, const CharacterRecord& actor,
                           const SpellSheet& sheet, std::int32_t targetCode, std::int32_t& action) {
-    const CharacterRecord& target = unitOf(targetCode);
+    const CharacterRecord& target = unitOrBlank(targetCode);
     if (target.hp <= 0) return 0;
-    const std::int32_t d = distance(x, y, target);
+    const std::int32_t d = cellDistance(x, y, target.positionX, target.positionY);
     if (!sheet.drawsSpells()) return 0;
     const bool itself = sameUnit(actor, target);
 

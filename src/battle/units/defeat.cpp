@@ -158,18 +158,20 @@ void checkDefeat(std::int32_t attacker, std::int32_t victim, std::int32_t action
     gainExperience(0, index, defeatExperience + actionExperience);
 }
 
+void revertForm(CharacterRecord& unit) {
+    const CharacterRecord& row = game.catalogue[unit.number];
+    unit.name = row.name;
+    unit.voice = row.voice;
+    unit.hpMax /= 2;
+    unit.formStage = 0;
+}
+
 void returnWarriorToParty(std::int32_t warriorIndex) {
     const CharacterRecord& warrior = game.warriors[warriorIndex];
     CharacterRecord& member = game.party[warrior.partyIndex];
     member = warrior;
 
-    if (member.formStage > 0) {
-        const CharacterRecord& row = game.catalogue[member.number];
-        member.name = row.name;
-        member.voice = row.voice;
-        member.hpMax /= 2;
-        member.formStage = 0;
-    }
+    if (member.formStage > 0) revertForm(member);
     // Only the monk summons deities; each may come again in the next battle.
     if (member.number == 1)
         for (std::int32_t& summoned : member.deitiesSummoned)

@@ -13,12 +13,6 @@ namespace {
 
 constexpr std::int32_t maxCharacterLevel = 99;
 
-bool knowsSpell(const CharacterRecord& c, std::int32_t spellNumber) {
-    for (const SpellRecord& slot : c.spells)
-        if (slot.number == spellNumber) return true;
-    return false;
-}
-
 // A level-up teaches, at level 1, every spell the new level reaches that the character
 // does not know yet: its own spells first, then its element's.
 void learnReachedSpells(CharacterRecord& c, const List<std::int32_t>& spellNumbers) {
@@ -44,6 +38,12 @@ bool classLevel(std::int32_t level) {
 }
 
 } // namespace
+
+bool knowsSpell(const CharacterRecord& c, std::int32_t spellNumber) {
+    for (const SpellRecord& slot : c.spells)
+        if (slot.number == spellNumber) return true;
+    return false;
+}
 
 void gainExperience(std::int32_t partySlot, std::int32_t warriorIndex, std::int32_t amount) {
     const bool warrior = warriorIndex >= 1;

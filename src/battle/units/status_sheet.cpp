@@ -11,11 +11,6 @@ std::string num(std::int32_t value) {
     return std::to_string(value);
 }
 
-const CharacterRecord& sheetRecord(std::int32_t unitCode) {
-    const CharacterRecord* unit = findUnit(unitCode);
-    return unit ? *unit : PartyBattleState::blankUnit;
-}
-
 std::string stateLine(const CharacterRecord& u) {
     std::string words;
     if (u.paralysisTurns > 0) words += "麻敝；";
@@ -78,6 +73,6 @@ std::string fullSheet(const CharacterRecord& u) {
 } // namespace
 
 std::string describeUnit(std::int32_t unitCode, std::int32_t shortForm) {
-    const CharacterRecord& unit = sheetRecord(unitCode);
+    const CharacterRecord& unit = unitOrBlank(unitCode);
     return shortForm != 0 ? shortSheet(unit) : fullSheet(unit);
 }

@@ -1,3 +1,4 @@
+#include "battle/battle_state.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
@@ -8,4 +9,9 @@ CharacterRecord* findUnit(std::int32_t unitCode) {
     if (unitCode < UnitCode::ally) return &game.enemies[unitCode - UnitCode::enemy];
     if (unitCode < UnitCode::none) return &game.allies[unitCode - UnitCode::ally];
     return nullptr;
+}
+
+const CharacterRecord& unitOrBlank(std::int32_t unitCode) {
+    const CharacterRecord* unit = findUnit(unitCode);
+    return unit ? *unit : PartyBattleState::blankUnit;
 }

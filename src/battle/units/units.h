@@ -19,6 +19,9 @@ constexpr std::int32_t partyMember = 1, warrior = 2, enemy = 3, ally = 4;
 // The record a UnitCode names, where it stands in its list; nullptr for 400 and above.
 // A code whose entry does not exist is a fatal error.
 CharacterRecord* findUnit(std::int32_t unitCode);
+// The record a UnitCode names, read in place; a code of 400 and above gives the blank
+// unit. A code whose entry does not exist is a fatal error, as for findUnit.
+const CharacterRecord& unitOrBlank(std::int32_t unitCode);
 
 // Makes catalogue row `catalogueRow` into a unit of `kind` at `level`: grown through
 // every level, with the spells it knows at that level, its worn pieces made for the
@@ -49,6 +52,9 @@ void appendBattleLog(const std::string& entry);
 // `partySlot`, with its level-ups; a warrior is then copied over its party slot.
 void gainExperience(std::int32_t partySlot, std::int32_t warriorIndex, std::int32_t amount);
 
+// Whether one of the character's spell slots holds spell `spellNumber`.
+bool knowsSpell(const CharacterRecord& c, std::int32_t spellNumber);
+
 // Settles a unit that an action may have brought to 0 hit points (revival, fall,
 // demon-god form, defeat) and pays an attacking warrior. `attacker` is 0 when no unit
 // acted on the victim.
@@ -56,6 +62,10 @@ void checkDefeat(std::int32_t attacker, std::int32_t victim, std::int32_t action
 
 // Writes a warrior back over its party slot and clears what belongs to one battle only.
 void returnWarriorToParty(std::int32_t warriorIndex);
+
+// Turns a unit in demon-god form back: its catalogue name and voice, half its maximum HP,
+// form stage 0. Its HP and the log are the caller's.
+void revertForm(CharacterRecord& unit);
 
 // Raise the unit's worn weapon, worn garment or spell slot by one level when its
 // experience covers the need.

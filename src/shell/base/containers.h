@@ -1,7 +1,8 @@
 // The game's two containers, both indexed from 1:
 //   Table<T, N>: a fixed number of slots, every one present from the start;
 //   List<T>:     grows by appending, is emptied by its owner.
-// Any index outside the container is a fatal internal error.
+// Any index outside the container is a fatal internal error; List::valueOr reads an
+// entry that may be missing.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -60,6 +61,11 @@ template <class T> class List {
     const T& operator[](std::int64_t i) const {
         check(i);
         return items_[static_cast<std::size_t>(i - 1)];
+    }
+    // A copy of entry i, or `fallback` when i lies outside 1..length: parallel lists
+    // (and lists read from a saved game) may stop short.
+    T valueOr(std::int64_t i, T fallback) const {
+        return i >= 1 && i <= length() ? items_[static_cast<std::size_t>(i - 1)] : fallback;
     }
     void append(const T& value) { items_.push_back(value); }
     void clear() { items_.clear(); }

@@ -59,3 +59,8 @@ bool carriesGate(const MapCell& cell);
 bool passageOpen(const MapCell& cell, std::int32_t roundNumber);
 // An enemy stands here: an occupant that is neither a warrior nor an ally.
 bool holdsEnemy(const MapCell& cell);
+// The number of steps from (x1, y1) to (x2, y2) along the map's rows and columns.
+std::int32_t cellDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+// A weapon reaches between the two cells: doorways (zone 1) reach both outdoors (0) and
+// indoors (2); outdoors does not reach in.
+bool zonesMeet(const MapCell& a, const MapCell& b);

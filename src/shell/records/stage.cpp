@@ -1,6 +1,6 @@
 #include "shell/records/stage.h"
 
-#include <cstdlib>
+#include "shell/records/map_cell.h"
 
 namespace {
 bool insideBounds(std::int32_t minX, std::int32_t maxX, std::int32_t minY, std::int32_t maxY,
@@ -21,18 +21,17 @@ bool insideGoalZone(const StageRecord& stage, std::int32_t x, std::int32_t y) {
 }
 
 bool hasEventZone(const StageRecord& stage, std::int32_t i) {
-    return stage.eventMaxX[i] > 0 || stage.eventMinX[i] > 0 || stage.eventMaxY[i] > 0 ||
-           stage.eventMinY[i] > 0;
+    return stage.eventMaxX.valueOr(i, 0) > 0 || stage.eventMinX.valueOr(i, 0) > 0 ||
+           stage.eventMaxY.valueOr(i, 0) > 0 || stage.eventMinY.valueOr(i, 0) > 0;
 }
 
 bool insideEventZone(const StageRecord& stage, std::int32_t i, std::int32_t x, std::int32_t y) {
-    return insideBounds(stage.eventMinX[i], stage.eventMaxX[i], stage.eventMinY[i],
-                        stage.eventMaxY[i], x, y);
+    return insideBounds(stage.eventMinX.valueOr(i, 0), stage.eventMaxX.valueOr(i, 0),
+                        stage.eventMinY.valueOr(i, 0), stage.eventMaxY.valueOr(i, 0), x, y);
 }
 
 bool locationReachable(const StageRecord& stage, std::int32_t i, std::int32_t x, std::int32_t y) {
-    const std::int32_t dx = std::abs(x - stage.locationX[i]);
-    const std::int32_t dy = std::abs(y - stage.locationY[i]);
-    if (stage.locationOnSpot[i] != 0) return dx == 0 && dy == 0;
-    return dx + dy <= 1;
+    const std::int32_t d = cellDistance(x, y, stage.locationX[i], stage.locationY[i]);
+    if (stage.locationOnSpot[i] != 0) return d == 0;
+    return d <= 1;
 }

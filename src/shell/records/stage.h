@@ -92,7 +92,8 @@ struct StageRecord {
 bool hasGoalZone(const StageRecord& stage);
 // Whether (x, y) lies inside the stage's goal zone; a bound of 0 does not limit.
 bool insideGoalZone(const StageRecord& stage, std::int32_t x, std::int32_t y);
-// Whether any zone bound of event i is set.
+// Whether any zone bound of event i is set. A list that stops short of the event sets
+// no bound of it.
 bool hasEventZone(const StageRecord& stage, std::int32_t i);
 // Whether (x, y) lies inside the trigger zone of event i, by the goal zone's rule.
 bool insideEventZone(const StageRecord& stage, std::int32_t i, std::int32_t x, std::int32_t y);
