@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::int32_t maxCharacterLevel = 99;
-
 // A level-up teaches, at level 1, every spell the new level reaches that the character
 // does not know yet: its own spells first, then its element's.
 void learnReachedSpells(CharacterRecord& c, const List<std::int32_t>& spellNumbers) {
@@ -49,13 +47,13 @@ void gainExperience(std::int32_t partySlot, std::int32_t warriorIndex, std::int3
     const bool warrior = warriorIndex >= 1;
     CharacterRecord& c = warrior ? game.warriors[warriorIndex] : game.party[partySlot];
 
-    if (c.level < maxCharacterLevel) c.experience = addExperience(c.experience, amount);
+    if (c.level < maxPartyLevel) c.experience = addExperience(c.experience, amount);
     capAptitudes(c);
     c.experienceNeeded = experienceNeededAt(c.level);
 
     std::int32_t levelsGained = 0;
     const char* sound = "upgrade";
-    while (c.experience >= c.experienceNeeded && c.level < maxCharacterLevel) {
+    while (c.experience >= c.experienceNeeded && c.level < maxPartyLevel) {
         c.experience -= c.experienceNeeded;
         c.level += 1;
         c.experienceNeeded = experienceNeededAt(c.level);
