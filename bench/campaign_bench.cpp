@@ -10,7 +10,6 @@
 //     between any two events; the time per battle leaves the checks out.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -28,8 +27,11 @@
 #include "shell/window/events.h"
 #include "silent_platform.h"
 #include "support/field_checks/field_checks.h"
+#include "support/play/play.h"
 
 namespace {
+
+using namespace play;
 
 std::vector<std::int32_t> everyStage() {
     std::vector<std::int32_t> stages;
@@ -41,16 +43,6 @@ std::vector<std::int32_t> everyStage() {
         for (std::int32_t s = first; s < first + 5; ++s)
             stages.push_back(s);
     return stages;
-}
-
-void freshProgram() {
-    allocateGameState();
-    resetWindowModel();
-    clearHandOffs();
-    buildDataTables();
-    game.route = Route::holyMonk;
-    game.difficulty = Difficulty::beginner;
-    game.party.clear();
 }
 
 void BM_BuildEveryTable(benchmark::State& state) {
@@ -84,35 +76,11 @@ void BM_BuildEveryStageMap(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildEveryStageMap)->Unit(benchmark::kMillisecond);
 
-void join(std::int32_t row, std::int32_t level) {
-    game.loadingGame = 1;
-    createUnit(row, game.party.length() + 1, level, UnitKind::partyMember);
-    game.loadingGame = 0;
-}
-
-void chooseValue(std::int32_t value) {
-    const auto& rows = window().choiceList.rows;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].value == value) {
-            events::choiceListSelect(static_cast<int>(i));
-            events::choiceListKey(Key::Space, Modifier::none);
-            return;
-        }
-}
-
 // The party a soak fights with: the five pilgrims and the stage's must-deploy members at
 // `level`, ten times as hardy as their level makes them (so a battle runs many rounds).
 void makeParty(std::int32_t stage, std::int32_t level) {
-    std::vector<std::int32_t> rows = {1, 2, 3, 4, 5};
-    for (const std::int32_t c : game.stages[stage].slotCharacters)
-        if (c > 0 && std::find(rows.begin(), rows.end(), c) == rows.end()) rows.push_back(c);
-    for (const std::int32_t row : rows)
-        join(row, level);
-    for (CharacterRecord& m : game.party) {
-        m.hpMax *= 10;
-        m.hp = m.hpMax;
-        m.toughness = (m.toughness + 15) * 10 - 15;
-    }
+    joinSoakParty(stage, level);
+    toughenParty();
 }
 
 // A story battle begun by the deployment's rows (the must-deploy members each on the
@@ -126,23 +94,7 @@ void beginBattle(std::int32_t stage) {
     }
     game.chapter = 1;
     runHandler(stepOf<prepareBattle>(stage, 0));
-    const StageRecord& s = game.stages[stage];
-    for (std::int32_t i = 1; i <= game.party.length(); ++i) {
-        if (game.party[i].mustDeploy == 0 || game.party[i].positionX != 0) continue;
-        chooseValue(ChoiceCode::deployMember + i);
-        for (std::int32_t tries = 0;
-             tries < s.slotX.length() && game.battlefield[game.cursorX][game.cursorY].occupant != 0;
-             ++tries)
-            events::actionListKey(Key::PageDown, Modifier::none);
-        events::actionListKey(Key::Space, Modifier::none);
-    }
-    chooseValue(game.deployedCount < s.slotX.length() ? ChoiceCode::autoDeploy
-                                                      : ChoiceCode::startBattle);
-}
-
-bool battleOver() {
-    return window().closeRequested || game.gameMode == GameMode::Story ||
-           game.gameMode == GameMode::Town;
+    deployByRows();
 }
 
 bool warriorsTurn() {

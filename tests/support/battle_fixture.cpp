@@ -7,7 +7,6 @@
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
-#include "data/data_tables.h"
 #include "data/maps/stage_map.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
@@ -15,12 +14,6 @@
 #include "shell/window/events.h"
 
 namespace battle_fixture {
-
-void addMember(std::int32_t row, std::int32_t level) {
-    game.loadingGame = 1; // no joining box
-    createUnit(row, game.party.length() + 1, level, UnitKind::partyMember);
-    game.loadingGame = 0;
-}
 
 void prepareStoryBattle(std::int32_t stage) {
     game.chapter += 1;
@@ -98,15 +91,10 @@ void selectRow(int row) {
     events::choiceListSelect(row);
 }
 
-void chooseValue(std::int32_t value) {
-    const auto& rows = window().choiceList.rows;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].value == value) {
-            selectRow(static_cast<int>(i));
-            choiceKey(Key::Space);
-            return;
-        }
+bool chooseValue(std::int32_t value) {
+    if (play::tryChooseValue(value)) return true;
     ADD_FAILURE() << "no row of value " << value;
+    return false;
 }
 
 bool walkToward(std::int32_t tx, std::int32_t ty) {
@@ -194,8 +182,5 @@ std::vector<std::string> actionRows() {
 
 void BattleTest::SetUp() {
     GameTest::SetUp();
-    buildDataTables();
-    game.route = Route::holyMonk;
-    game.difficulty = 1;
-    game.party.clear();
+    play::newGame(Difficulty::beginner);
 }

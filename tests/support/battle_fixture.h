@@ -9,11 +9,12 @@
 
 #include "shell/base/window_model.h"
 #include "support/game_fixture.h"
+#include "support/play/play.h"
 
 namespace battle_fixture {
 
 // Appends catalogue row `row` to the party at `level`, without the joining box.
-void addMember(std::int32_t row, std::int32_t level);
+using play::addMember;
 // A story battle on `stage` as its page starts it: the chapter counts, the stage is set,
 // and the preparation runs inside a handler (its hand-offs run too).
 void prepareStoryBattle(std::int32_t stage);
@@ -35,8 +36,9 @@ void actionKey(int key);
 void choiceKey(int key);
 void textKey(int key);
 void menu(MenuItem item);
-// Selects the choice-list row with this value, as the player would, and presses Space.
-void chooseValue(std::int32_t value);
+// Selects the choice-list row with this value, as the player would, and presses Space;
+// when no row carries it, the test fails (and false).
+bool chooseValue(std::int32_t value);
 // Selects a choice-list row by its index (0-based).
 void selectRow(int row);
 

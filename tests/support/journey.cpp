@@ -18,6 +18,7 @@
 #include "shell/story/story.h"
 #include "shell/window/events.h"
 #include "support/battle_fixture.h"
+#include "support/play/play.h"
 
 namespace journey {
 
@@ -606,24 +607,12 @@ class Player {
     // The must-deploy members each on the first free start cell, the rest placed by the
     // game, after the party has been made strong.
     void deploy() {
-        const StageRecord& stage = battleStage();
         if (j_.battles.empty() || deployedStage_ != game.currentStage) {
             j_.battles.push_back(game.currentStage);
             deployedStage_ = game.currentStage;
             strengthenParty();
         }
-        for (std::int32_t i = 1; i <= game.party.length(); ++i) {
-            const CharacterRecord& member = game.party[i];
-            if (member.mustDeploy == 0 || member.positionX != 0) continue;
-            chooseValue(ChoiceCode::deployMember + i);
-            for (std::int32_t tries = 0; tries < stage.slotX.length() &&
-                                         game.battlefield[game.cursorX][game.cursorY].occupant != 0;
-                 ++tries)
-                actionKey(Key::PageDown);
-            actionKey(Key::Space);
-        }
-        chooseValue(game.deployedCount < stage.slotX.length() ? ChoiceCode::autoDeploy
-                                                              : ChoiceCode::startBattle);
+        play::deployByRows(chooseValue);
     }
 
     void fight() {

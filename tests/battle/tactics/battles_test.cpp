@@ -16,13 +16,14 @@
 #include "shell/window/events.h"
 #include "support/battle_fixture.h"
 #include "support/battle_soak.h"
+#include "support/play/play.h"
 #include "support/transcript_file.h"
 
 namespace {
 
 using namespace battle_fixture;
-using battle_soak::battleOver;
-using battle_soak::withoutSpells;
+using play::battleOver;
+using play::withoutSpells;
 
 class WholeBattleTest : public BattleTest {
   protected:
