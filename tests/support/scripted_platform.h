@@ -24,6 +24,10 @@ struct ShownBox {
     bool inputLocked = false;
 };
 
+// Whether every control a battle command could reach is locked: the text box, both lists
+// and the File, View and Control menus.
+bool inputLocked();
+
 class ScriptedPlatform : public Platform {
   public:
     // Queued answers; a box with nothing queued gets Ok (or Yes for a Yes/No box).

@@ -70,12 +70,6 @@ class PhysicalAttackTest : public UnitsTest {
         return o;
     }
 
-    bool inputLocked() {
-        for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control})
-            if (win().menu(m).enabled) return false;
-        return !win().textEnabled && !win().choiceList.enabled && !win().actionList.enabled;
-    }
-
     std::int32_t monkCode = 0, hero = 0, imp1 = 0;
 };
 

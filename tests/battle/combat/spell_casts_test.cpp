@@ -107,12 +107,6 @@ class SpellCastTest : public UnitsTest {
 
     int actionsEnded() const { return game.turnIndex - 1; }
 
-    bool inputLocked() {
-        for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control})
-            if (win().menu(m).enabled) return false;
-        return !win().textEnabled && !win().choiceList.enabled && !win().actionList.enabled;
-    }
-
     std::int32_t monkCode = 0, hero = 0, imp1 = 0, imp2 = 0;
 };
 

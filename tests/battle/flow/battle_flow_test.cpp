@@ -23,13 +23,6 @@ bool saw(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-bool inputLocked() {
-    const WindowModel& w = window();
-    for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control})
-        if (w.menu(m).enabled) return false;
-    return !w.textEnabled && !w.choiceList.enabled && !w.actionList.enabled;
-}
-
 // Stage 4, 黑风山: the monk, 孙悟空 and 龙玲儿 at level 1, the battle page shown.
 class StageFourTest : public BattleTest {
   protected:
