@@ -16,3 +16,13 @@ void GameTest::TearDown() {
     setPlatform(nullptr);
     unfixRandomSeed();
 }
+
+std::vector<std::string> GameTest::logLines() {
+    std::vector<std::string> lines;
+    std::string::size_type start = 0, end;
+    while ((end = game.battleLog.find("\r\n", start)) != std::string::npos) {
+        lines.push_back(game.battleLog.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}

@@ -225,7 +225,15 @@ class UnitsTest : public GameTest {
         game.turnIndex = 1;
     }
 
-    void setBattleInfo(bool on) { win().menu(MenuItem::BattleInfo).checked = on; }
+    CharacterRecord& unit(std::int32_t code) { return *findUnit(code); }
+
+    // Forgets the sounds, boxes, transcript and log met so far.
+    void forget() {
+        fake.effects.clear();
+        fake.boxes.clear();
+        fake.clearTranscript();
+        game.battleLog.clear();
+    }
 
     // A party member, without its welcome box (as while loading a game).
     std::int32_t join(std::int32_t catalogueRow, std::int32_t level) {
@@ -275,15 +283,6 @@ class UnitsTest : public GameTest {
 
     std::vector<std::string> queued() const {
         return {game.soundQueue.begin(), game.soundQueue.end()};
-    }
-    std::vector<std::string> logLines() const {
-        std::vector<std::string> lines;
-        std::string::size_type start = 0, end;
-        while ((end = game.battleLog.find("\r\n", start)) != std::string::npos) {
-            lines.push_back(game.battleLog.substr(start, end - start));
-            start = end + 2;
-        }
-        return lines;
     }
 };
 

@@ -33,15 +33,6 @@ class PhysicalAttackTest : public UnitsTest {
         forget();
     }
 
-    void forget() {
-        fake.effects.clear();
-        fake.boxes.clear();
-        fake.clearTranscript();
-        game.battleLog.clear();
-    }
-
-    CharacterRecord& unit(std::int32_t code) { return *findUnit(code); }
-
     // A hit that leaves the target's states as they are.
     PhysicalAttackOutcome hitOn(std::int32_t target, std::int32_t damage) {
         const CharacterRecord& t = unit(target);

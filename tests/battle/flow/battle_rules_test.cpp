@@ -47,7 +47,6 @@ class BegunBattleTest : public BattleTest {
         fake.effects.clear();
         fake.clearTranscript();
     }
-    void setBattleInfo(bool on) { window().menu(MenuItem::BattleInfo).checked = on; }
     // An enemy with its drops felled outside any action, as a trap or poison fells it.
     void fell(std::int32_t slot, std::int32_t item, std::int32_t silver) {
         CharacterRecord& enemy = game.enemies[slot];

@@ -37,7 +37,6 @@ class LocationsTest : public BattleTest {
         menu(MenuItem::OperateLocation);
     }
     void setOtherInfo(bool on) { window().menu(MenuItem::OtherInfo).checked = on; }
-    void setBattleInfo(bool on) { window().menu(MenuItem::BattleInfo).checked = on; }
     // The refusal: its sound and its box, whatever "其它信息" says; nothing changes.
     void expectRefusal() {
         setOtherInfo(false);

@@ -44,7 +44,6 @@ class RoundEventsTest : public BattleTest {
     }
     // What the round start showed is all that the fake then holds.
     void playToRound(std::int32_t round) { finishTurnsUntilRound(round, &fake); }
-    void setBattleInfo(bool on) { window().menu(MenuItem::BattleInfo).checked = on; }
 };
 
 TEST_F(RoundEventsTest, PassagesAnnounceThemselvesInTheRoundsTheirPeriodDivides) {

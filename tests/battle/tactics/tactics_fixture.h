@@ -118,18 +118,6 @@ class TacticsTest : public BattleTest {
         game.turnIndex = 1;
         runHandler(stepOf<beginTurn>(code));
     }
-
-    void setBattleInfo(bool on) { window().menu(MenuItem::BattleInfo).checked = on; }
-
-    std::vector<std::string> logLines() const {
-        std::vector<std::string> lines;
-        std::string::size_type start = 0, end;
-        while ((end = game.battleLog.find("\r\n", start)) != std::string::npos) {
-            lines.push_back(game.battleLog.substr(start, end - start));
-            start = end + 2;
-        }
-        return lines;
-    }
 };
 
 } // namespace tactics_fixture
