@@ -21,7 +21,6 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
-#include "battle/units/units.h"
 #include "platform/listening.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt_app.h"
@@ -30,6 +29,7 @@
 #include "shell/base/step_queue.h"
 #include "shell/story/story.h"
 #include "support/game_fixture.h"
+#include "support/play/play.h"
 #include "support/transcript_file.h"
 #include "town/town.h"
 
@@ -49,10 +49,8 @@ class TownScreenReaderTest : public GameTest {
         game.route = Route::holyMonk;
         game.difficulty = 1;
         game.party.clear();
-        game.loadingGame = 1; // no joining boxes
-        createUnit(1, 1, 5, UnitKind::partyMember);
-        createUnit(2, 2, 5, UnitKind::partyMember);
-        game.loadingGame = 0;
+        play::addMember(1, 5); // no joining boxes
+        play::addMember(2, 5);
         game.silver = 1000;
         listening = std::make_unique<Listening>();
         desktop.boxesInto = &listening->heard;

@@ -11,6 +11,7 @@
 #include "shell/base/sound.h"
 #include "shell/base/window_model.h"
 #include "support/game_fixture.h"
+#include "support/play/play.h"
 
 namespace unit_fixture {
 
@@ -235,11 +236,9 @@ class UnitsTest : public GameTest {
         game.battleLog.clear();
     }
 
-    // A party member, without its welcome box (as while loading a game).
+    // A party member, without its welcome box (as while loading a game); returns its slot.
     std::int32_t join(std::int32_t catalogueRow, std::int32_t level) {
-        game.loadingGame = 1;
-        createUnit(catalogueRow, game.party.length() + 1, level, UnitKind::partyMember);
-        game.loadingGame = 0;
+        play::addMember(catalogueRow, level);
         return game.party.length();
     }
 

@@ -57,8 +57,7 @@ class TacticsTest : public BattleTest {
 
     // A party member of `row` at `level` going into battle on (x, y); returns its code.
     std::int32_t warrior(std::int32_t row, std::int32_t level, std::int32_t x, std::int32_t y) {
-        battle_fixture::addMember(row, level);
-        game.warriors.append(game.party[game.party.length()]);
+        game.warriors.append(battle_fixture::addMember(row, level));
         const std::int32_t slot = game.warriors.length();
         CharacterRecord& w = game.warriors[slot];
         w.fieldSlot = slot;

@@ -27,10 +27,11 @@ void freshProgram(std::int32_t difficulty) {
     newGame(difficulty);
 }
 
-void addMember(std::int32_t row, std::int32_t level) {
+CharacterRecord& addMember(std::int32_t row, std::int32_t level) {
     game.loadingGame = 1; // no joining box
     createUnit(row, game.party.length() + 1, level, UnitKind::partyMember);
     game.loadingGame = 0;
+    return game.party[game.party.length()];
 }
 
 void joinSoakParty(std::int32_t stage, std::int32_t level) {

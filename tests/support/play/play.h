@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "shell/base/codes.h"
+#include "shell/records/character.h"
 
 namespace play {
 
@@ -16,8 +17,9 @@ void newGame(std::int32_t difficulty = Difficulty::beginner);
 // begun on it, as newGame does.
 void freshProgram(std::int32_t difficulty = Difficulty::beginner);
 
-// Appends catalogue row `row` to the party at `level`, without the joining box.
-void addMember(std::int32_t row, std::int32_t level);
+// Appends catalogue row `row` to the party at `level`, without the joining box (as while
+// loading a game); returns the new member.
+CharacterRecord& addMember(std::int32_t row, std::int32_t level);
 // The party a soak fights with: the five pilgrims and the stage's must-deploy members (the
 // characters of its start cells) at `level`, each joining once.
 void joinSoakParty(std::int32_t stage, std::int32_t level);
