@@ -21,6 +21,20 @@ void prepareStoryBattle(std::int32_t stage) {
     runHandler(stepOf<prepareBattle>(stage, 0));
 }
 
+void beginStoryBattleInOrder(std::int32_t stage, const std::vector<std::int32_t>& rows,
+                             std::int32_t level) {
+    for (std::int32_t row : rows)
+        addMember(row, level);
+    prepareStoryBattle(stage);
+    for (std::int32_t i = 1; i <= static_cast<std::int32_t>(rows.size()); ++i) {
+        chooseValue(ChoiceCode::deployMember + i);
+        for (std::int32_t j = 1; j < i; ++j)
+            actionKey(Key::PageDown);
+        actionKey(Key::Space);
+    }
+    chooseValue(ChoiceCode::startBattle);
+}
+
 void preparePractice(std::int32_t stage, std::int32_t trainee) {
     game.currentStage = stage;
     runHandler(stepOf<prepareBattle>(stage, trainee));

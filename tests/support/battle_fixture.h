@@ -18,6 +18,11 @@ using play::addMember;
 // A story battle on `stage` as its page starts it: the chapter counts, the stage is set,
 // and the preparation runs inside a handler (its hand-offs run too).
 void prepareStoryBattle(std::int32_t stage);
+// A story battle begun by keys: catalogue `rows` join the party at `level`, the battle is
+// prepared, each member is placed by its deployment row on the start cells in order, and
+// the battle begins.
+void beginStoryBattleInOrder(std::int32_t stage, const std::vector<std::int32_t>& rows,
+                             std::int32_t level);
 // A martial hall's practice of party member `trainee` on `stage`, inside a handler.
 void preparePractice(std::int32_t stage, std::int32_t trainee);
 // Every enemy on the field paralysed for good: their turns pass.

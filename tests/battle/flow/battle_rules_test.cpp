@@ -27,21 +27,13 @@ bool saw(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-// A story battle begun by keys with the members of `rows` on the start cells in order.
+// A story battle begun by keys with the members of `rows` on the start cells in order, the
+// enemies kept still and what the beginning showed forgotten.
 class BegunBattleTest : public BattleTest {
   protected:
     void begin(std::int32_t stage, std::initializer_list<std::int32_t> rows,
                std::int32_t level = 1) {
-        for (std::int32_t row : rows)
-            addMember(row, level);
-        prepareStoryBattle(stage);
-        for (std::int32_t i = 1; i <= static_cast<std::int32_t>(rows.size()); ++i) {
-            chooseValue(ChoiceCode::deployMember + i);
-            for (std::int32_t j = 1; j < i; ++j)
-                actionKey(Key::PageDown);
-            actionKey(Key::Space);
-        }
-        chooseValue(ChoiceCode::startBattle);
+        beginStoryBattleInOrder(stage, rows, level);
         freezeEnemies();
         fake.boxes.clear();
         fake.effects.clear();
