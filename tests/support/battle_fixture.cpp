@@ -165,13 +165,12 @@ bool strikeEnemy(std::int32_t slot) {
     walkToward(enemy.positionX, enemy.positionY);
     actionKey(Key::Space);
     if (game.gameMode == GameMode::Attack) {
-        for (std::size_t i = 0; i < window().choiceList.rows.size(); ++i)
-            if (window().choiceList.rows[i].value ==
-                ChoiceCode::attackTarget + UnitCode::enemy + slot) {
-                selectRow(static_cast<int>(i));
-                choiceKey(Key::Space);
-                return true;
-            }
+        if (const int row = play::rowOf(ChoiceCode::attackTarget + UnitCode::enemy + slot);
+            row >= 0) {
+            selectRow(row);
+            choiceKey(Key::Space);
+            return true;
+        }
         choiceKey(Key::Escape);
     }
     menu(MenuItem::FinishAction);

@@ -23,6 +23,7 @@
 namespace journey {
 
 using namespace battle_fixture;
+using play::rowOf;
 
 namespace {
 
@@ -536,7 +537,7 @@ class Player {
     void step() {
         const WindowModel& w = window();
         if (game.gameMode == GameMode::Story && w.textEnabled) return turnPage();
-        if (w.choiceList.enabled && hasRow(ChoiceCode::startBattle)) return deploy();
+        if (w.choiceList.enabled && rowOf(ChoiceCode::startBattle) >= 0) return deploy();
         if (game.gameMode == GameMode::Question && w.choiceList.enabled) return answer();
         if (game.gameMode == GameMode::Town && w.choiceList.enabled) return visitTown();
         if (warriorTurnOpen()) return fight();
@@ -570,12 +571,6 @@ class Player {
             if (text.find("学习并掌握了") != std::string::npos) j_.lessons.push_back(text);
             if (text.find("买下了") != std::string::npos) j_.purchases.push_back(text);
         }
-    }
-
-    static bool hasRow(std::int32_t value) {
-        for (const ListRow& row : window().choiceList.rows)
-            if (row.value == value) return true;
-        return false;
     }
 
     void turnPage() {
@@ -650,13 +645,6 @@ class Player {
     }
 
     TownRecord& town() { return game.towns[currentTown()]; }
-
-    std::int32_t rowOf(std::int32_t value) {
-        const auto& rows = window().choiceList.rows;
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].value == value) return static_cast<std::int32_t>(i);
-        return -1;
-    }
 
     void visitTown() {
         // From any of the town's screens, back to its menu first.

@@ -59,15 +59,19 @@ void withoutSpells() {
         element.spells.clear();
 }
 
-bool tryChooseValue(std::int32_t value) {
+int rowOf(std::int32_t value) {
     const auto& rows = window().choiceList.rows;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].value == value) {
-            events::choiceListSelect(static_cast<int>(i));
-            events::choiceListKey(Key::Space, Modifier::none);
-            return true;
-        }
-    return false;
+        if (rows[i].value == value) return static_cast<int>(i);
+    return -1;
+}
+
+bool tryChooseValue(std::int32_t value) {
+    const int row = rowOf(value);
+    if (row < 0) return false;
+    events::choiceListSelect(row);
+    events::choiceListKey(Key::Space, Modifier::none);
+    return true;
 }
 
 void deployByRows(bool (*choose)(std::int32_t value)) {

@@ -29,6 +29,8 @@ void toughenParty();
 // Nobody learns a spell: every unit made from here on fights with its weapon only.
 void withoutSpells();
 
+// The index (from 0) of the first choice-list row carrying this value; -1 when none does.
+int rowOf(std::int32_t value);
 // Selects the choice-list row with this value, as the player would, and presses Space;
 // false (and nothing pressed) when no row carries it.
 bool tryChooseValue(std::int32_t value);
