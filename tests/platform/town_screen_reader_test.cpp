@@ -70,9 +70,6 @@ class TownScreenReaderTest : public GameTest {
     std::unique_ptr<Listening> listening;
 };
 
-bool has(const Heard& heard, const std::string& line) {
-    return std::find(heard.begin(), heard.end(), line) != heard.end();
-}
 // What is spoken and where the player stands, without the text box's own changes.
 Heard speech(const Heard& heard) {
     Heard out;
@@ -130,8 +127,8 @@ TEST_F(TownScreenReaderTest, AVisitToBaoXiangIsToldRowByRowWithEveryDescriptionO
     step("Down x2: 孙悟空");
     list(Qt::Key_Space);
     now = step("Space: bought");
-    EXPECT_TRUE(has(now, "box 你确定要购买水灵珠并作为孙悟空的饰品吗？"));
-    EXPECT_TRUE(has(now, "box 孙悟空花400两银子买下了水灵珠作为饰品。"));
+    EXPECT_TRUE(saw(now, "box 你确定要购买水灵珠并作为孙悟空的饰品吗？"));
+    EXPECT_TRUE(saw(now, "box 孙悟空花400两银子买下了水灵珠作为饰品。"));
     EXPECT_EQ(now.back(), "row 选择列表框 宝象国的商店中目前有以下商品出售：");
 
     list(Qt::Key_Escape);
@@ -141,7 +138,7 @@ TEST_F(TownScreenReaderTest, AVisitToBaoXiangIsToldRowByRowWithEveryDescriptionO
     step("End, Up: 查看人物情况");
     list(Qt::Key_Space);
     now = step("Space: the party list, no row selected");
-    EXPECT_FALSE(has(now, "row 选择列表框 1、唐三藏：LV5"));
+    EXPECT_FALSE(saw(now, "row 选择列表框 1、唐三藏：LV5"));
     list(Qt::Key_Down, 3);
     step("Down x3: 孙悟空");
     list(Qt::Key_Space);
@@ -164,7 +161,7 @@ TEST_F(TownScreenReaderTest, AVisitToBaoXiangIsToldRowByRowWithEveryDescriptionO
     step("Down x9: 孙悟空's weapon");
     list(Qt::Key_Return);
     now = step("Enter: no spare weapon");
-    EXPECT_TRUE(has(now, "box 孙悟空没有备用武器，无法更换武器！"));
+    EXPECT_TRUE(saw(now, "box 孙悟空没有备用武器，无法更换武器！"));
 
     list(Qt::Key_Escape);
     list(Qt::Key_End);
@@ -175,7 +172,7 @@ TEST_F(TownScreenReaderTest, AVisitToBaoXiangIsToldRowByRowWithEveryDescriptionO
     list(Qt::Key_Down);
     list(Qt::Key_Space);
     now = step("Down, Space: to 黑水河");
-    EXPECT_TRUE(has(now, "box 你确定要离开宝象国，前往黑水河吗？"));
+    EXPECT_TRUE(saw(now, "box 你确定要离开宝象国，前往黑水河吗？"));
     EXPECT_EQ(game.currentPlotIndex, 68);
     EXPECT_EQ(now.back(), "say " + spoken(game.plotNodes[68].text));
 

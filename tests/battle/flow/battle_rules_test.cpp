@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 
-#include <algorithm>
-
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
@@ -22,10 +20,6 @@
 namespace {
 
 using namespace battle_fixture;
-
-bool saw(const std::vector<std::string>& list, const std::string& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
 
 // A story battle begun by keys with the members of `rows` on the start cells in order, the
 // enemies kept still and what the beginning showed forgotten.

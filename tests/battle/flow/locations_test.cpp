@@ -4,7 +4,6 @@
 // locks, a cell's extra code, and a level-up with the battle boxes off.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
 #include "battle/flow/battle_steps.h"
@@ -20,10 +19,6 @@ namespace {
 
 using namespace battle_fixture;
 using namespace field_fixture;
-
-bool saw(const std::vector<std::string>& list, const std::string& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
 
 class LocationsTest : public BattleTest {
   protected:
