@@ -1,5 +1,6 @@
 #include "support/battle_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -111,52 +112,67 @@ bool chooseValue(std::int32_t value) {
     return false;
 }
 
-bool walkToward(std::int32_t tx, std::int32_t ty) {
+bool mayStepOnto(std::int32_t x, std::int32_t y, bool floating) {
+    const CharacterRecord& w = game.warriors[game.actingWarrior];
+    const MapCell& cell = game.battlefield[x][y];
+    const bool airborne = floating || floatsOrFlies(w);
+    if (cellClosed(cell, airborne)) return false;
+    return airborne || !holdsEnemy(cell) || cell.occupantSlots[2] < 1;
+}
+
+std::map<Cell, Cell> reachableThisTurn() {
     const CharacterRecord& w = game.warriors[game.actingWarrior];
     const std::int32_t code = UnitCode::warrior + game.actingWarrior;
+    constexpr std::int32_t dx[] = {0, 0, -1, 1}, dy[] = {1, -1, 0, 0};
     // Breadth first over the cells the warrior may step onto this turn.
-    std::map<std::pair<int, int>, std::pair<int, int>> from;
-    std::deque<std::pair<int, int>> open{{game.cursorX, game.cursorY}};
-    from[{game.cursorX, game.cursorY}] = {0, 0};
-    const int dx[] = {0, 0, -1, 1}, dy[] = {1, -1, 0, 0};
+    std::map<Cell, Cell> from;
+    const Cell start{game.cursorX, game.cursorY};
+    from[start] = start;
+    std::deque<Cell> open{start};
     while (!open.empty()) {
-        const auto [x, y] = open.front();
+        const Cell c = open.front();
         open.pop_front();
         for (int d = 0; d < 4; ++d) {
-            const int nx = x + dx[d], ny = y + dy[d];
-            if (!onMap(nx, ny) || from.count({nx, ny})) continue;
-            const MapCell& cell = game.battlefield[nx][ny];
-            if (cellClosed(cell, floatsOrFlies(w))) continue;
-            if (holdsEnemy(cell) && cell.occupantSlots[2] >= 1 && !floatsOrFlies(w)) continue;
-            if (!isWithinMoveRange(nx, ny, w.turnStartX, w.turnStartY, code)) continue;
-            from[{nx, ny}] = {x, y};
-            open.push_back({nx, ny});
+            const Cell n{c.first + dx[d], c.second + dy[d]};
+            if (!onMap(n.first, n.second) || from.count(n) || !mayStepOnto(n.first, n.second))
+                continue;
+            if (!isWithinMoveRange(n.first, n.second, w.turnStartX, w.turnStartY, code)) continue;
+            from[n] = c;
+            open.push_back(n);
         }
     }
-    auto distance = [&](const std::pair<int, int>& c) {
-        return std::abs(c.first - tx) + std::abs(c.second - ty);
-    };
-    auto canStop = [&](const std::pair<int, int>& c) {
-        const MapCell& cell = game.battlefield[c.first][c.second];
-        return cell.blocking == MapCellBlocking::open &&
-               (cell.occupantSlots[1] == 0 || cell.occupantSlots[1] == game.actingWarrior) &&
-               cell.occupantSlots[2] == 0 && cell.occupantSlots[3] == 0;
-    };
-    std::pair<int, int> best{game.cursorX, game.cursorY};
-    for (const auto& [cell, previous] : from) {
-        if (!canStop(cell)) continue;
-        if (!canStop(best) || distance(cell) < distance(best)) best = cell;
-    }
+    return from;
+}
+
+std::vector<int> keysTo(Cell cell, const std::map<Cell, Cell>& from) {
     std::vector<int> keys;
-    for (auto c = best; c != std::pair<int, int>{game.cursorX, game.cursorY}; c = from[c]) {
-        const auto p = from[c];
+    for (Cell c = cell; c != from.at(c); c = from.at(c)) {
+        const Cell p = from.at(c);
         keys.push_back(c.second > p.second   ? Key::Up
                        : c.second < p.second ? Key::Down
                        : c.first < p.first   ? Key::Left
                                              : Key::Right);
     }
-    for (auto k = keys.rbegin(); k != keys.rend(); ++k)
-        actionKey(*k);
+    std::reverse(keys.begin(), keys.end());
+    return keys;
+}
+
+bool walkToward(std::int32_t tx, std::int32_t ty) {
+    const std::map<Cell, Cell> from = reachableThisTurn();
+    auto distance = [&](const Cell& c) { return std::abs(c.first - tx) + std::abs(c.second - ty); };
+    auto canStop = [&](const Cell& c) {
+        const MapCell& cell = game.battlefield[c.first][c.second];
+        return cell.blocking == MapCellBlocking::open &&
+               (cell.occupantSlots[1] == 0 || cell.occupantSlots[1] == game.actingWarrior) &&
+               cell.occupantSlots[2] == 0 && cell.occupantSlots[3] == 0;
+    };
+    Cell best{game.cursorX, game.cursorY};
+    for (const auto& [cell, previous] : from) {
+        if (!canStop(cell)) continue;
+        if (!canStop(best) || distance(cell) < distance(best)) best = cell;
+    }
+    for (const int key : keysTo(best, from))
+        actionKey(key);
     return distance({game.cursorX, game.cursorY}) <= 1;
 }
 

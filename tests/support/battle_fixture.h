@@ -3,6 +3,7 @@
 // lists, and enemies kept still (paralysed) so a test survives the computer's tactics.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,18 @@ void menu(MenuItem item);
 bool chooseValue(std::int32_t value);
 // Selects a choice-list row by its index (0-based).
 void selectRow(int row);
+
+// A cell of the field, x and y from 1.
+using Cell = std::pair<std::int32_t, std::int32_t>;
+// A cell the acting warrior may walk onto, as the arrow keys allow (or would, were it
+// floating): not closed to it, and no enemy on it unless it floats or flies.
+bool mayStepOnto(std::int32_t x, std::int32_t y, bool floating = false);
+// The cells the acting warrior can walk to this turn from the cursor, within its range,
+// each with the cell it is entered from (the cursor's own cell with itself).
+std::map<Cell, Cell> reachableThisTurn();
+// The arrow keys that walk the acting warrior from the cursor to `cell` the way
+// `from` (of reachableThisTurn) leads.
+std::vector<int> keysTo(Cell cell, const std::map<Cell, Cell>& from);
 
 // Walks the acting warrior by arrow keys, within its range and over cells it may enter,
 // to the reachable cell nearest to (x, y) (preferring one it may stop on); returns

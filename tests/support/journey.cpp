@@ -31,21 +31,10 @@ constexpr const char* townSaveFile = "/saves/journey-town.scfg";
 constexpr const char* battleSaveFile = "/saves/journey-battle.scfg";
 constexpr int unreachable = INT_MAX;
 
-using Cell = std::pair<std::int32_t, std::int32_t>;
 constexpr std::int32_t dx[] = {0, 0, -1, 1}, dy[] = {1, -1, 0, 0};
 
 const CharacterRecord& actingWarrior() {
     return game.warriors[game.actingWarrior];
-}
-
-// A cell the acting warrior may walk onto, as the arrow keys allow (or would, were it
-// floating).
-bool passable(std::int32_t x, std::int32_t y, bool floating = false) {
-    const CharacterRecord& w = actingWarrior();
-    const MapCell& cell = game.battlefield[x][y];
-    const bool airborne = floating || floatsOrFlies(w);
-    if (cellClosed(cell, airborne)) return false;
-    return airborne || !holdsEnemy(cell) || cell.occupantSlots[2] < 1;
 }
 
 // A cell the acting warrior may end its walk on, as settling allows.
@@ -53,13 +42,13 @@ bool stoppable(std::int32_t x, std::int32_t y) {
     const MapCell& cell = game.battlefield[x][y];
     return cell.blocking == MapCellBlocking::open &&
            (cell.occupantSlots[1] == 0 || cell.occupantSlots[1] == game.actingWarrior) &&
-           cell.occupantSlots[2] == 0 && cell.occupantSlots[3] == 0 && passable(x, y);
+           cell.occupantSlots[2] == 0 && cell.occupantSlots[3] == 0 && mayStepOnto(x, y);
 }
 
 // A cell the warrior may walk onto now or in a later round: a passage (a bridge that
 // comes every few rounds) counts as open, so the warrior waits at its edge.
 bool passableSometime(std::int32_t x, std::int32_t y, bool floating) {
-    if (passable(x, y, floating)) return true;
+    if (mayStepOnto(x, y, floating)) return true;
     const MapCell& cell = game.battlefield[x][y];
     if (cell.passagePeriod < 1) return false;
     MapCell open = cell;
@@ -92,29 +81,6 @@ std::map<Cell, int> distancesFrom(const std::vector<Cell>& sources, bool floatin
     return distance;
 }
 
-// The cells the warrior can walk to this turn, each with the cell it is entered from.
-std::map<Cell, Cell> reachableThisTurn() {
-    const CharacterRecord& w = actingWarrior();
-    const std::int32_t code = UnitCode::warrior + game.actingWarrior;
-    std::map<Cell, Cell> from;
-    const Cell start{game.cursorX, game.cursorY};
-    from[start] = start;
-    std::deque<Cell> open{start};
-    while (!open.empty()) {
-        const Cell c = open.front();
-        open.pop_front();
-        for (int d = 0; d < 4; ++d) {
-            const Cell n{c.first + dx[d], c.second + dy[d]};
-            if (!onMap(n.first, n.second) || from.count(n) || !passable(n.first, n.second))
-                continue;
-            if (!isWithinMoveRange(n.first, n.second, w.turnStartX, w.turnStartY, code)) continue;
-            from[n] = c;
-            open.push_back(n);
-        }
-    }
-    return from;
-}
-
 // A walk planned this turn: the keys to the reachable cell nearest to the sources, and
 // that cell's distance from them (unreachable when no reachable cell leads to any).
 struct Walk {
@@ -136,14 +102,7 @@ Walk planWalk(const std::vector<Cell>& sources) {
         }
     }
     if (walk.distance == unreachable) return walk;
-    for (Cell c = best; c != from.at(c); c = from.at(c)) {
-        const Cell p = from.at(c);
-        walk.keys.push_back(c.second > p.second   ? Key::Up
-                            : c.second < p.second ? Key::Down
-                            : c.first < p.first   ? Key::Left
-                                                  : Key::Right);
-    }
-    std::reverse(walk.keys.begin(), walk.keys.end());
+    walk.keys = keysTo(best, from);
     return walk;
 }
 
