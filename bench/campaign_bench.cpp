@@ -28,22 +28,11 @@
 #include "silent_platform.h"
 #include "support/field_checks/field_checks.h"
 #include "support/play/play.h"
+#include "support/play/stages.h"
 
 namespace {
 
 using namespace play;
-
-std::vector<std::int32_t> everyStage() {
-    std::vector<std::int32_t> stages;
-    for (std::int32_t s = 1; s <= 49; ++s)
-        stages.push_back(s);
-    stages.push_back(81);
-    stages.push_back(82);
-    for (std::int32_t first : {51, 61, 71})
-        for (std::int32_t s = first; s < first + 5; ++s)
-            stages.push_back(s);
-    return stages;
-}
 
 void BM_BuildEveryTable(benchmark::State& state) {
     SilentPlatform silent;
@@ -61,7 +50,7 @@ void BM_BuildEveryStageMap(benchmark::State& state) {
     SilentPlatform silent;
     setPlatform(&silent);
     freshProgram();
-    const std::vector<std::int32_t> stages = everyStage();
+    const std::vector<std::int32_t> stages = mappedStages();
     for (auto _ : state)
         for (const std::int32_t stage : stages) {
             buildStageMap(stage);
@@ -166,7 +155,7 @@ void BM_SoakEveryStage(benchmark::State& state) {
 }
 BENCHMARK(BM_SoakEveryStage)
     ->Apply([](benchmark::internal::Benchmark* b) {
-        for (const std::int32_t stage : everyStage())
+        for (const std::int32_t stage : mappedStages())
             b->Arg(stage);
     })
     ->UseManualTime()

@@ -148,13 +148,6 @@ void expectStagesTied(const std::vector<std::int32_t>& stages,
     }
 }
 
-std::vector<std::int32_t> stagesFrom(std::int32_t first, std::int32_t last) {
-    std::vector<std::int32_t> stages;
-    for (std::int32_t stage = first; stage <= last; ++stage)
-        stages.push_back(stage);
-    return stages;
-}
-
 void MapTablesTest::SetUp() {
     GameTest::SetUp();
     buildDataTables();

@@ -16,6 +16,7 @@
 #include "data/maps/stage_maps.h"
 #include "shell/base/game_state.h"
 #include "support/game_fixture.h"
+#include "support/play/stages.h"
 
 struct MapFingerprint {
     std::map<std::int32_t, std::int32_t> kinds;    // cells per terrain kind
@@ -63,7 +64,7 @@ std::vector<std::string> stageTieFaults(std::int32_t stage,
 void expectStagesTied(const std::vector<std::int32_t>& stages,
                       const std::map<std::int32_t, std::vector<CellAt>>& startsOnPurpose = {});
 // The stage numbers from `first` to `last`.
-std::vector<std::int32_t> stagesFrom(std::int32_t first, std::int32_t last);
+using play::stagesFrom;
 
 // A blank game with the real data tables built: where every map test starts.
 class MapTablesTest : public GameTest {
