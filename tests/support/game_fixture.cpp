@@ -1,5 +1,6 @@
 #include "support/game_fixture.h"
 
+#include "data/data_tables.h"
 #include "shell/base/random.h"
 #include "shell/base/step_queue.h"
 
@@ -15,6 +16,11 @@ void GameTest::TearDown() {
     clearHandOffs();
     setPlatform(nullptr);
     unfixRandomSeed();
+}
+
+void TablesTest::SetUp() {
+    GameTest::SetUp();
+    buildDataTables();
 }
 
 std::vector<std::string> GameTest::logLines() {

@@ -22,3 +22,9 @@ class GameTest : public ::testing::Test {
     // The battle log's lines, each as it ended with its line break.
     static std::vector<std::string> logLines();
 };
+
+// A freshly started program with every built-in table built, as the window builds them.
+class TablesTest : public GameTest {
+  protected:
+    void SetUp() override;
+};

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "data/data_tables.h"
 #include "data/maps/map_data.h"
 #include "data/maps/stage_maps.h"
 #include "shell/base/game_state.h"
@@ -146,11 +145,6 @@ void expectStagesTied(const std::vector<std::int32_t>& stages,
                                                                            : onPurpose->second),
                   std::vector<std::string>{});
     }
-}
-
-void MapTablesTest::SetUp() {
-    GameTest::SetUp();
-    buildDataTables();
 }
 
 const stagemap::StageMap& stageMapOf(std::int32_t stage) {

@@ -66,12 +66,6 @@ void expectStagesTied(const std::vector<std::int32_t>& stages,
 // The stage numbers from `first` to `last`.
 using play::stagesFrom;
 
-// A blank game with the real data tables built: where every map test starts.
-class MapTablesTest : public GameTest {
-  protected:
-    void SetUp() override;
-};
-
 // The drawn map of a stage: the story stages 1 to 49, 81 and 82, and the training field
 // of each practice stage (51-55, 61-65, 71-75). A number without a map throws.
 const stagemap::StageMap& stageMapOf(std::int32_t stage);

@@ -15,7 +15,7 @@ namespace {
 using namespace stagemap;
 using namespace stagemap::fields;
 
-class StageMapTest : public MapTablesTest {
+class StageMapTest : public TablesTest {
   protected:
     // Every cell of the whole battlefield a recognisable leftover of an earlier battle.
     static MapCell sentinel() {
