@@ -35,39 +35,21 @@
 
 namespace {
 
-class TownScreenReaderTest : public GameTest {
+class TownScreenReaderTest : public ListeningWindowTest {
   protected:
-    void SetUp() override {
-        testApplication();
-        GameTest::SetUp();
-        setPlatform(&desktop);
-        view = std::make_unique<MainWindow>(); // builds the tables
-        desktop.window = view.get();
-        view->show();
-        QApplication::setActiveWindow(view.get());
-        QCoreApplication::processEvents();
+    void setScene() override {
         game.route = Route::holyMonk;
         game.difficulty = 1;
         game.party.clear();
         play::addMember(1, 5); // no joining boxes
         play::addMember(2, 5);
         game.silver = 1000;
-        listening = std::make_unique<Listening>();
+    }
+    void SetUp() override {
+        ListeningWindowTest::SetUp();
         desktop.boxesInto = &listening->heard;
     }
-    void TearDown() override {
-        desktop.boxesInto = nullptr;
-        listening.reset();
-        view.reset();
-        QCoreApplication::processEvents();
-        GameTest::TearDown();
-    }
     void list(int qtKey, int times = 1) { pressKey(view->choiceList(), qtKey, times); }
-    Heard told() { return listening->told(); }
-
-    DesktopBoxes desktop;
-    std::unique_ptr<MainWindow> view;
-    std::unique_ptr<Listening> listening;
 };
 
 // What is spoken and where the player stands, without the text box's own changes.
