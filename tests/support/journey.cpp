@@ -321,8 +321,8 @@ bool cast(std::int32_t slot) {
     return true;
 }
 
-} // namespace
-
+// The acting warrior's turn by keys, as journey.h tells it; false when it could do nothing
+// but finish its action.
 bool playWarriorTurn() {
     const CharacterRecord& w = actingWarrior();
     const std::int32_t round = game.roundNumber, turn = game.turnIndex;
@@ -401,6 +401,9 @@ bool playWarriorTurn() {
     return false;
 }
 
+// The party made strong enough for any battle of the campaign: floors on every member's
+// grown HP, MP, 武功, 魔法, 轻功 and 速度, on its toughness and on its movement range.
+// Idempotent.
 void strengthenParty() {
     for (CharacterRecord& m : game.party) {
         m.hpBase = std::max(m.hpBase, 8000);
@@ -421,6 +424,9 @@ void strengthenParty() {
         }
 }
 
+// The party, the silver, potential and items, the page, the mode and, in a battle, the
+// round, the turn, the cursor and every unit on the field with its HP, MP and cell: what
+// a saved game must bring back.
 std::string sceneSnapshot() {
     std::string text = "page " + std::to_string(game.currentPlotIndex) + " mode " +
                        gameModeText(game.gameMode) + " silver " + std::to_string(game.silver) +
@@ -450,6 +456,8 @@ std::string sceneSnapshot() {
             if (u.hp > 0) unit(u, true);
     return text;
 }
+
+} // namespace
 
 void continueInFreshProgram(ScriptedPlatform& fake, const std::string& file) {
     clearHandOffs();
