@@ -43,7 +43,7 @@ void choiceKey(int key);
 void textKey(int key);
 void menu(MenuItem item);
 // Selects the choice-list row with this value, as the player would, and presses Space;
-// when no row carries it, the test fails (and false).
+// returns false, and fails the test, when no row carries it.
 bool chooseValue(std::int32_t value);
 // Selects a choice-list row by its index (0-based).
 void selectRow(int row);

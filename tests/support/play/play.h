@@ -1,7 +1,7 @@
-// The player's side of a battle, shared by the tests' soaks and journeys and by the
-// benchmarks: a program started anew on the built tables, a party made from catalogue
-// rows, choice-list rows chosen by their values, the deployment played by its rows, and
-// whether a battle is over.
+// The player's side of a battle, shared by the tests' fixtures, soaks and journeys and by
+// the benchmarks: a program started anew on the built tables, a party made from catalogue
+// rows, choice-list rows found and chosen by their values, the deployment played by its
+// rows, and whether a battle is over.
 #pragma once
 #include <cstdint>
 
