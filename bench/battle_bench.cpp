@@ -6,8 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include "battle/flow/battle_flow.h"
-#include "battle/units/units.h"
-#include "data/data_tables.h"
 #include "data/maps/stage_maps.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
@@ -15,41 +13,18 @@
 #include "shell/base/window_model.h"
 #include "shell/window/events.h"
 #include "silent_platform.h"
+#include "support/play/play.h"
 
 namespace {
 
-void freshGame() {
-    allocateGameState();
-    resetWindowModel();
-    clearHandOffs();
-    buildDataTables();
-    game.route = 1;
-    game.difficulty = 1;
-    game.party.clear();
-}
-
-void join(std::int32_t row, std::int32_t level) {
-    game.loadingGame = 1;
-    createUnit(row, game.party.length() + 1, level, UnitKind::partyMember);
-    game.loadingGame = 0;
-}
-
-void chooseValue(std::int32_t value) {
-    const auto& rows = window().choiceList.rows;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].value == value) {
-            events::choiceListSelect(static_cast<int>(i));
-            events::choiceListKey(Key::Space, 0);
-            return;
-        }
-}
+using namespace play;
 
 // A story battle begun by the deployment's own rows: members placed in order on the
 // start cells, the rest placed automatically.
 void beginStoryBattle(std::int32_t stage, std::initializer_list<std::int32_t> rows) {
-    freshGame();
+    freshProgram();
     for (std::int32_t row : rows)
-        join(row, 10);
+        addMember(row, 10);
     game.chapter = 1;
     game.currentStage = stage;
     runHandler(stepOf<prepareBattle>(stage, 0));
@@ -57,15 +32,16 @@ void beginStoryBattle(std::int32_t stage, std::initializer_list<std::int32_t> ro
     std::int32_t slot = 0;
     for (std::int32_t i = 1; i <= game.party.length(); ++i) {
         if (game.party[i].mustDeploy == 0 || game.party[i].positionX != 0) continue;
-        chooseValue(ChoiceCode::deployMember + i);
+        tryChooseValue(ChoiceCode::deployMember + i);
         for (std::int32_t k = 0; k < slot; ++k)
             events::actionListKey(Key::PageDown, 0);
         events::actionListKey(Key::Space, 0);
         ++slot;
     }
     // The rest placed automatically, or, with every start cell taken, the battle begun.
-    chooseValue(game.deployedCount < game.stages[stage].slotX.length() ? ChoiceCode::autoDeploy
-                                                                       : ChoiceCode::startBattle);
+    tryChooseValue(game.deployedCount < game.stages[stage].slotX.length()
+                       ? ChoiceCode::autoDeploy
+                       : ChoiceCode::startBattle);
     for (CharacterRecord& enemy : game.enemies)
         enemy.paralysisTurns = 1 << 30;
 }
@@ -73,7 +49,7 @@ void beginStoryBattle(std::int32_t stage, std::initializer_list<std::int32_t> ro
 void BM_BuildStageMap(benchmark::State& state) {
     SilentPlatform silent;
     setPlatform(&silent);
-    freshGame();
+    freshProgram();
     const auto stage = static_cast<std::int32_t>(state.range(0));
     for (auto _ : state) {
         buildStageMap(stage);

@@ -10,7 +10,6 @@
 //     between any two events; the time per battle leaves the checks out.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -28,30 +27,12 @@
 #include "shell/window/events.h"
 #include "silent_platform.h"
 #include "support/field_checks/field_checks.h"
+#include "support/play/play.h"
+#include "support/play/stages.h"
 
 namespace {
 
-std::vector<std::int32_t> everyStage() {
-    std::vector<std::int32_t> stages;
-    for (std::int32_t s = 1; s <= 49; ++s)
-        stages.push_back(s);
-    stages.push_back(81);
-    stages.push_back(82);
-    for (std::int32_t first : {51, 61, 71})
-        for (std::int32_t s = first; s < first + 5; ++s)
-            stages.push_back(s);
-    return stages;
-}
-
-void freshProgram() {
-    allocateGameState();
-    resetWindowModel();
-    clearHandOffs();
-    buildDataTables();
-    game.route = Route::holyMonk;
-    game.difficulty = Difficulty::beginner;
-    game.party.clear();
-}
+using namespace play;
 
 void BM_BuildEveryTable(benchmark::State& state) {
     SilentPlatform silent;
@@ -69,7 +50,7 @@ void BM_BuildEveryStageMap(benchmark::State& state) {
     SilentPlatform silent;
     setPlatform(&silent);
     freshProgram();
-    const std::vector<std::int32_t> stages = everyStage();
+    const std::vector<std::int32_t> stages = mappedStages();
     for (auto _ : state)
         for (const std::int32_t stage : stages) {
             buildStageMap(stage);
@@ -84,35 +65,11 @@ void BM_BuildEveryStageMap(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildEveryStageMap)->Unit(benchmark::kMillisecond);
 
-void join(std::int32_t row, std::int32_t level) {
-    game.loadingGame = 1;
-    createUnit(row, game.party.length() + 1, level, UnitKind::partyMember);
-    game.loadingGame = 0;
-}
-
-void chooseValue(std::int32_t value) {
-    const auto& rows = window().choiceList.rows;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].value == value) {
-            events::choiceListSelect(static_cast<int>(i));
-            events::choiceListKey(Key::Space, Modifier::none);
-            return;
-        }
-}
-
 // The party a soak fights with: the five pilgrims and the stage's must-deploy members at
 // `level`, ten times as hardy as their level makes them (so a battle runs many rounds).
 void makeParty(std::int32_t stage, std::int32_t level) {
-    std::vector<std::int32_t> rows = {1, 2, 3, 4, 5};
-    for (const std::int32_t c : game.stages[stage].slotCharacters)
-        if (c > 0 && std::find(rows.begin(), rows.end(), c) == rows.end()) rows.push_back(c);
-    for (const std::int32_t row : rows)
-        join(row, level);
-    for (CharacterRecord& m : game.party) {
-        m.hpMax *= 10;
-        m.hp = m.hpMax;
-        m.toughness = (m.toughness + 15) * 10 - 15;
-    }
+    joinSoakParty(stage, level);
+    toughenParty();
 }
 
 // A story battle begun by the deployment's rows (the must-deploy members each on the
@@ -126,23 +83,7 @@ void beginBattle(std::int32_t stage) {
     }
     game.chapter = 1;
     runHandler(stepOf<prepareBattle>(stage, 0));
-    const StageRecord& s = game.stages[stage];
-    for (std::int32_t i = 1; i <= game.party.length(); ++i) {
-        if (game.party[i].mustDeploy == 0 || game.party[i].positionX != 0) continue;
-        chooseValue(ChoiceCode::deployMember + i);
-        for (std::int32_t tries = 0;
-             tries < s.slotX.length() && game.battlefield[game.cursorX][game.cursorY].occupant != 0;
-             ++tries)
-            events::actionListKey(Key::PageDown, Modifier::none);
-        events::actionListKey(Key::Space, Modifier::none);
-    }
-    chooseValue(game.deployedCount < s.slotX.length() ? ChoiceCode::autoDeploy
-                                                      : ChoiceCode::startBattle);
-}
-
-bool battleOver() {
-    return window().closeRequested || game.gameMode == GameMode::Story ||
-           game.gameMode == GameMode::Town;
+    deployByRows();
 }
 
 bool warriorsTurn() {
@@ -214,7 +155,7 @@ void BM_SoakEveryStage(benchmark::State& state) {
 }
 BENCHMARK(BM_SoakEveryStage)
     ->Apply([](benchmark::internal::Benchmark* b) {
-        for (const std::int32_t stage : everyStage())
+        for (const std::int32_t stage : mappedStages())
             b->Arg(stage);
     })
     ->UseManualTime()

@@ -17,7 +17,6 @@
 #include "battle/flow/battle_steps.h"
 #include "battle/tactics/tactics.h"
 #include "battle/units/units.h"
-#include "data/data_tables.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
 #include "shell/base/sound.h"
@@ -26,24 +25,11 @@
 #include "shell/window/events.h"
 #include "silent_platform.h"
 #include "support/field_checks/field_checks.h"
+#include "support/play/play.h"
 
 namespace {
 
-void newGame(std::int32_t difficulty) {
-    allocateGameState();
-    resetWindowModel();
-    clearHandOffs();
-    buildDataTables();
-    game.route = Route::holyMonk;
-    game.difficulty = difficulty;
-    game.party.clear();
-}
-
-void join(std::int32_t row, std::int32_t level) {
-    game.loadingGame = 1;
-    createUnit(row, game.party.length() + 1, level, UnitKind::partyMember);
-    game.loadingGame = 0;
-}
+using namespace play;
 
 void mark(CharacterRecord& unit, std::int32_t x, std::int32_t y) {
     unit.positionX = unit.occupiedX = x;
@@ -72,7 +58,7 @@ void addFieldUnit(List<CharacterRecord>& list, std::int32_t kind, std::int32_t r
 // field crowded with every list at its largest. Blows and spells cannot change the
 // field: the warriors and allies cannot be hit, and the spells are not cast yet.
 void buildWidestField() {
-    newGame(Difficulty::advanced);
+    freshProgram(Difficulty::advanced);
     StageRecord& stage = game.stages[98];
     stage = StageRecord{};
     stage.number = 98;
@@ -91,7 +77,7 @@ void buildWidestField() {
     actor.moveRange = 7;
     actor.ornament.moveRangeBonus = 1;
     for (std::int32_t i = 1; i <= 10; ++i) {
-        join(i, 50);
+        addMember(i, 50);
         game.warriors.append(game.party[i]);
         CharacterRecord& w = game.warriors[i];
         w.fieldSlot = i;
@@ -139,16 +125,6 @@ void BM_WidestComputerTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_WidestComputerTurn)->Unit(benchmark::kMillisecond);
 
-void chooseValue(std::int32_t value) {
-    const auto& rows = window().choiceList.rows;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].value == value) {
-            events::choiceListSelect(static_cast<int>(i));
-            events::choiceListKey(Key::Space, 0);
-            return;
-        }
-}
-
 // A story battle begun by the deployment's own rows: the members the stage asks for
 // each on the next start cell, the rest placed automatically.
 void beginStoryBattle(std::int32_t stage) {
@@ -158,21 +134,16 @@ void beginStoryBattle(std::int32_t stage) {
     std::int32_t slot = 0;
     for (std::int32_t i = 1; i <= game.party.length(); ++i) {
         if (game.party[i].mustDeploy == 0 || game.party[i].positionX != 0) continue;
-        chooseValue(ChoiceCode::deployMember + i);
+        tryChooseValue(ChoiceCode::deployMember + i);
         for (std::int32_t k = 0; k < slot; ++k)
             events::actionListKey(Key::PageDown, 0);
         events::actionListKey(Key::Space, 0);
         ++slot;
     }
     if (game.deployedCount < game.party.length())
-        chooseValue(ChoiceCode::autoDeploy);
+        tryChooseValue(ChoiceCode::autoDeploy);
     else
-        chooseValue(ChoiceCode::startBattle);
-}
-
-bool battleOver() {
-    return window().closeRequested || game.gameMode == GameMode::Story ||
-           game.gameMode == GameMode::Town;
+        tryChooseValue(ChoiceCode::startBattle);
 }
 
 bool playersTurn() {
@@ -197,9 +168,9 @@ void BM_RoundOfStageFortyFour(benchmark::State& state) {
     setPlatform(&silent);
     std::int64_t rounds = 0;
     for (auto _ : state) {
-        newGame(Difficulty::advanced);
+        freshProgram(Difficulty::advanced);
         for (std::int32_t row = 1; row <= 10; ++row)
-            join(row, 50);
+            addMember(row, 50);
         beginStoryBattle(44);
         while (!battleOver() && !(game.roundNumber == 2 && playersTurn()))
             goOn();
@@ -227,17 +198,12 @@ void BM_SoakStagesOneToFour(benchmark::State& state) {
     const std::int32_t stage = static_cast<std::int32_t>(state.range(0));
     std::int64_t actions = 0;
     for (auto _ : state) {
-        newGame(Difficulty::beginner);
-        for (CharacterRecord& row : game.catalogue) {
-            row.innateSpells.clear();
-            row.element.spells.clear();
-        }
-        for (ElementRecord& element : game.elements)
-            element.spells.clear();
+        freshProgram(Difficulty::beginner);
+        withoutSpells();
         const std::int32_t members = stage == 1 ? 1 : stage == 4 ? 3 : 2;
         for (std::int32_t row : {1, 2, 5}) {
             if (game.party.length() == members) break;
-            join(row, 10);
+            addMember(row, 10);
         }
         beginStoryBattle(stage);
         for (CharacterRecord& w : game.warriors)

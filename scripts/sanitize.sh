@@ -3,10 +3,9 @@
 # its own and runs them all: any report fails the run.
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-install_missing
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DYUNFENG_BUILD_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
-    >/dev/null
+install_missing "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+configure_build build/sanitize Debug -DYUNFENG_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake --build build/sanitize
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp"

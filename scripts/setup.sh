@@ -1,5 +1,6 @@
-# Installs the Debian packages the game needs, only those missing, and configures and
-# builds. Sourced by run.sh and test.sh.
+# What the game, its tests and its benchmarks need from Debian, a way to install only the
+# packages missing, and a way to configure a build folder. Sourced by run.sh, test.sh and
+# scripts/sanitize.sh.
 set -euo pipefail
 
 # What the game needs to be built and to run.

@@ -6,20 +6,9 @@
 
 #include "support/battle_fixture.h"
 #include "support/battle_soak.h"
+#include "support/play/stages.h"
 
 namespace {
-
-std::vector<std::int32_t> everyStage() {
-    std::vector<std::int32_t> stages;
-    for (std::int32_t s = 1; s <= 49; ++s)
-        stages.push_back(s);
-    for (std::int32_t s : {81, 82})
-        stages.push_back(s);
-    for (std::int32_t first : {51, 61, 71})
-        for (std::int32_t s = first; s < first + 5; ++s)
-            stages.push_back(s);
-    return stages;
-}
 
 class EveryStageSoak : public BattleTest, public ::testing::WithParamInterface<std::int32_t> {};
 
@@ -58,7 +47,7 @@ TEST_P(EveryStageSoak, PlayedForTheWarriorsSideFortyRoundsKeepsTheFieldSound) {
     EXPECT_GT(r.actions, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, EveryStageSoak, ::testing::ValuesIn(everyStage()),
+INSTANTIATE_TEST_SUITE_P(Stages, EveryStageSoak, ::testing::ValuesIn(play::mappedStages()),
                          [](const auto& info) { return "Stage" + std::to_string(info.param); });
 
 } // namespace

@@ -14,11 +14,13 @@
 #include "shell/base/window_model.h"
 #include "support/game_fixture.h"
 #include "support/journey.h"
+#include "support/play/stages.h"
 
 namespace {
 
 using journey::Errands;
 using journey::Journey;
+using play::stagesFrom;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
@@ -29,13 +31,6 @@ std::vector<std::int32_t> pages(std::initializer_list<std::pair<std::int32_t, st
     for (const auto& [first, last] : runs)
         for (std::int32_t p = first; p <= last; ++p)
             out.push_back(p);
-    return out;
-}
-
-std::vector<std::int32_t> stages(std::int32_t first, std::int32_t last) {
-    std::vector<std::int32_t> out;
-    for (std::int32_t s = first; s <= last; ++s)
-        out.push_back(s);
     return out;
 }
 
@@ -102,11 +97,11 @@ TEST_F(JourneyTest, TheHolyMonksRouteFromTheTitleToItsLastPage) {
                               {199, 211},
                               {213, 221},
                               {223, 231}}));
-    std::vector<std::int32_t> battles = stages(1, 43);
+    std::vector<std::int32_t> battles = stagesFrom(1, 43);
     battles.push_back(81);
     EXPECT_EQ(j.battles, battles);
     EXPECT_THAT(j.practices, ElementsAre(51));
-    std::vector<std::int32_t> towns = stages(1, 18);
+    std::vector<std::int32_t> towns = stagesFrom(1, 18);
     for (std::int32_t t :
          {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 37, 38, 39, 40, 41})
         towns.push_back(t);
@@ -142,12 +137,12 @@ TEST_F(JourneyTest, TheDemonMonksRouteFromTheTitleToItsLastPage) {
                               {199, 204},
                               {250, 276},
                               {278, 283}}));
-    std::vector<std::int32_t> battles = stages(1, 37);
+    std::vector<std::int32_t> battles = stagesFrom(1, 37);
     for (std::int32_t s : {44, 45, 46, 47, 48, 49, 82})
         battles.push_back(s);
     EXPECT_EQ(j.battles, battles);
     EXPECT_THAT(j.practices, ElementsAre(51));
-    std::vector<std::int32_t> towns = stages(1, 18);
+    std::vector<std::int32_t> towns = stagesFrom(1, 18);
     for (std::int32_t t :
          {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 44, 45, 46, 47, 48})
         towns.push_back(t);

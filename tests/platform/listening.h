@@ -1,6 +1,6 @@
 // What a screen reader is told by the real window: the accessibility events it speaks
-// from, recorded as lines, and message boxes that take the keyboard from the window as
-// the desktop's do.
+// from, recorded as lines, message boxes that take the keyboard from the window as the
+// desktop's do, and a test of the real window with a screen reader listening.
 //
 // The lines: "focus <name>", "left <name>" (the focus event of a control that has lost
 // the focus), "row <list> <row text>", "caret <name>", "removed <name>" / "inserted
@@ -11,7 +11,9 @@
 #include <QAccessible>
 #include <QAccessibleEvent>
 #include <QApplication>
+#include <QCoreApplication>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +22,9 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include "platform/qt/main_window.h"
+#include "platform/qt_app.h"
+#include "support/game_fixture.h"
 #include "support/scripted_platform.h"
 
 using Heard = std::vector<std::string>;
@@ -110,4 +115,39 @@ class DesktopBoxes : public ScriptedPlatform {
         if (windowBackAtOnce) QApplication::setActiveWindow(window);
         return ScriptedPlatform::messageBox(text, title, buttons);
     }
+};
+
+// The real window, offscreen and active, over a freshly started game whose boxes the
+// desktop handles; once the test's scene is set, a screen reader listens.
+class ListeningWindowTest : public GameTest {
+  protected:
+    void SetUp() override {
+        testApplication();
+        GameTest::SetUp();
+        setPlatform(&desktop);
+        view = std::make_unique<MainWindow>(); // builds the tables
+        desktop.window = view.get();
+        view->show();
+        QApplication::setActiveWindow(view.get());
+        QCoreApplication::processEvents();
+        setScene();
+        // As with a screen reader listening: the widgets tell what they tell one.
+        listening = std::make_unique<Listening>();
+    }
+    void TearDown() override {
+        desktop.boxesInto = nullptr;
+        listening.reset();
+        view.reset();
+        QCoreApplication::processEvents();
+        GameTest::TearDown();
+    }
+    // What a test sets in the game, the window made, before the screen reader listens.
+    virtual void setScene() {}
+
+    // What was told since the last call.
+    Heard told() { return listening->told(); }
+
+    DesktopBoxes desktop;
+    std::unique_ptr<MainWindow> view;
+    std::unique_ptr<Listening> listening;
 };

@@ -33,27 +33,9 @@
 
 namespace {
 
-class ScreenReaderTest : public GameTest {
+class ScreenReaderTest : public ListeningWindowTest {
   protected:
-    void SetUp() override {
-        testApplication();
-        GameTest::SetUp();
-        setPlatform(&desktop);
-        view = std::make_unique<MainWindow>();
-        desktop.window = view.get();
-        view->show();
-        QApplication::setActiveWindow(view.get());
-        QCoreApplication::processEvents();
-        writeStory();
-        // As with a screen reader listening: the widgets tell what they tell one.
-        listening = std::make_unique<Listening>();
-    }
-    void TearDown() override {
-        listening.reset();
-        view.reset();
-        QCoreApplication::processEvents();
-        GameTest::TearDown();
-    }
+    void setScene() override { writeStory(); }
 
     static void page(int i, const char* text, std::int32_t kind) {
         game.plotNodes[i] = PlotNode{};
@@ -87,12 +69,6 @@ class ScreenReaderTest : public GameTest {
         view->menuAction(MenuItem::NewGame)->trigger();
         QCoreApplication::processEvents();
     }
-    // What was told since the last call.
-    Heard told() { return listening->told(); }
-
-    DesktopBoxes desktop;
-    std::unique_ptr<MainWindow> view;
-    std::unique_ptr<Listening> listening;
 };
 
 TEST_F(ScreenReaderTest, ATurnedPageIsToldOnceAndSpokenWhole) {

@@ -21,7 +21,6 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
-#include "battle/units/units.h"
 #include "platform/listening.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt_app.h"
@@ -30,51 +29,29 @@
 #include "shell/base/step_queue.h"
 #include "shell/story/story.h"
 #include "support/game_fixture.h"
+#include "support/play/play.h"
 #include "support/transcript_file.h"
 #include "town/town.h"
 
 namespace {
 
-class TownScreenReaderTest : public GameTest {
+class TownScreenReaderTest : public ListeningWindowTest {
   protected:
-    void SetUp() override {
-        testApplication();
-        GameTest::SetUp();
-        setPlatform(&desktop);
-        view = std::make_unique<MainWindow>(); // builds the tables
-        desktop.window = view.get();
-        view->show();
-        QApplication::setActiveWindow(view.get());
-        QCoreApplication::processEvents();
+    void setScene() override {
         game.route = Route::holyMonk;
         game.difficulty = 1;
         game.party.clear();
-        game.loadingGame = 1; // no joining boxes
-        createUnit(1, 1, 5, UnitKind::partyMember);
-        createUnit(2, 2, 5, UnitKind::partyMember);
-        game.loadingGame = 0;
+        play::addMember(1, 5); // no joining boxes
+        play::addMember(2, 5);
         game.silver = 1000;
-        listening = std::make_unique<Listening>();
+    }
+    void SetUp() override {
+        ListeningWindowTest::SetUp();
         desktop.boxesInto = &listening->heard;
     }
-    void TearDown() override {
-        desktop.boxesInto = nullptr;
-        listening.reset();
-        view.reset();
-        QCoreApplication::processEvents();
-        GameTest::TearDown();
-    }
     void list(int qtKey, int times = 1) { pressKey(view->choiceList(), qtKey, times); }
-    Heard told() { return listening->told(); }
-
-    DesktopBoxes desktop;
-    std::unique_ptr<MainWindow> view;
-    std::unique_ptr<Listening> listening;
 };
 
-bool has(const Heard& heard, const std::string& line) {
-    return std::find(heard.begin(), heard.end(), line) != heard.end();
-}
 // What is spoken and where the player stands, without the text box's own changes.
 Heard speech(const Heard& heard) {
     Heard out;
@@ -132,8 +109,8 @@ TEST_F(TownScreenReaderTest, AVisitToBaoXiangIsToldRowByRowWithEveryDescriptionO
     step("Down x2: 孙悟空");
     list(Qt::Key_Space);
     now = step("Space: bought");
-    EXPECT_TRUE(has(now, "box 你确定要购买水灵珠并作为孙悟空的饰品吗？"));
-    EXPECT_TRUE(has(now, "box 孙悟空花400两银子买下了水灵珠作为饰品。"));
+    EXPECT_TRUE(saw(now, "box 你确定要购买水灵珠并作为孙悟空的饰品吗？"));
+    EXPECT_TRUE(saw(now, "box 孙悟空花400两银子买下了水灵珠作为饰品。"));
     EXPECT_EQ(now.back(), "row 选择列表框 宝象国的商店中目前有以下商品出售：");
 
     list(Qt::Key_Escape);
@@ -143,7 +120,7 @@ TEST_F(TownScreenReaderTest, AVisitToBaoXiangIsToldRowByRowWithEveryDescriptionO
     step("End, Up: 查看人物情况");
     list(Qt::Key_Space);
     now = step("Space: the party list, no row selected");
-    EXPECT_FALSE(has(now, "row 选择列表框 1、唐三藏：LV5"));
+    EXPECT_FALSE(saw(now, "row 选择列表框 1、唐三藏：LV5"));
     list(Qt::Key_Down, 3);
     step("Down x3: 孙悟空");
     list(Qt::Key_Space);
@@ -166,7 +143,7 @@ TEST_F(TownScreenReaderTest, AVisitToBaoXiangIsToldRowByRowWithEveryDescriptionO
     step("Down x9: 孙悟空's weapon");
     list(Qt::Key_Return);
     now = step("Enter: no spare weapon");
-    EXPECT_TRUE(has(now, "box 孙悟空没有备用武器，无法更换武器！"));
+    EXPECT_TRUE(saw(now, "box 孙悟空没有备用武器，无法更换武器！"));
 
     list(Qt::Key_Escape);
     list(Qt::Key_End);
@@ -177,7 +154,7 @@ TEST_F(TownScreenReaderTest, AVisitToBaoXiangIsToldRowByRowWithEveryDescriptionO
     list(Qt::Key_Down);
     list(Qt::Key_Space);
     now = step("Down, Space: to 黑水河");
-    EXPECT_TRUE(has(now, "box 你确定要离开宝象国，前往黑水河吗？"));
+    EXPECT_TRUE(saw(now, "box 你确定要离开宝象国，前往黑水河吗？"));
     EXPECT_EQ(game.currentPlotIndex, 68);
     EXPECT_EQ(now.back(), "say " + spoken(game.plotNodes[68].text));
 

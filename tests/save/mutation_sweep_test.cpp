@@ -18,7 +18,7 @@ class MutationSweepTest : public SaveTest, public ::testing::WithParamInterface<
 
 TEST_P(MutationSweepTest, EveryDamagedSaveIsRefusedOrLoadsCleanly) {
     for (std::int32_t row : {1, 2, 3})
-        joinParty(row, 30);
+        addMember(row, 30);
     startBattle(9, 3, 12);
     fell(2);
     const SaveLineArray good = currentLines();

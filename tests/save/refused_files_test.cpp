@@ -65,7 +65,7 @@ class RefusedFileTest : public SaveTest, public ::testing::WithParamInterface<Re
   protected:
     std::string goodBattleSave() {
         for (std::int32_t row : {1, 2, 3})
-            joinParty(row, 30);
+            addMember(row, 30);
         startBattle(9, 3, 12);
         fell(2);
         saveAs(battleFile);

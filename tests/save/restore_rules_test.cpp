@@ -14,7 +14,7 @@ class RestoreRulesTest : public SaveTest {
     // The monk, 二郎神 and 猪八戒, a battle on `stage` with the first three as warriors.
     void battle(std::int32_t stage = 12) {
         for (std::int32_t row : {1, 15, 3})
-            joinParty(row, 40);
+            addMember(row, 40);
         startBattle(stage, 3, 20);
     }
     // Saves, then loads the (possibly edited) lines in a fresh program.

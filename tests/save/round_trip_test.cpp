@@ -86,7 +86,7 @@ class BattleRoundTripTest : public SaveTest, public ::testing::WithParamInterfac
         game.chapter = 30;
         game.talismans = 9;
         for (std::int32_t row : {1, 2, 3, 4, 5, 6})
-            joinParty(row, std::min(c.level, 99));
+            addMember(row, std::min(c.level, 99));
         game.party[1].deitiesSummoned[3] = 1;
         startBattle(c.stage, c.warriors, c.level);
         // A fallen enemy keeps its slot; the first warrior has walked and been hurt.
@@ -149,7 +149,7 @@ class BattleResumeTest : public SaveTest {};
 // kept position.
 TEST_F(BattleResumeTest, ResumesIntoTheActingWarriorsWalkTurn) {
     for (std::int32_t row : {1, 2, 3})
-        joinParty(row, 30);
+        addMember(row, 30);
     startBattle(9, 3, 12);
     game.gameMode = GameMode::View;
     game.savedCursorX = game.warriors[2].positionX, game.savedCursorY = game.warriors[2].positionY;
@@ -171,7 +171,7 @@ class WideValuesTest : public SaveTest {};
 // 9999 hit points and level 99: the columns after them must stay where they are.
 TEST_F(WideValuesTest, AWideVoiceAndAFormAbove9999HpComeBackWithoutShiftingTheirLine) {
     for (std::int32_t row : {1, 2, 3, 4, 5})
-        joinParty(row, 99);
+        addMember(row, 99);
     startBattle(82, 5, 99);
     createUnit(236, 1, 111, UnitKind::enemy);
     CharacterRecord& buddha = game.enemies[1];
@@ -213,7 +213,7 @@ TEST_F(WideValuesTest, AWideVoiceAndAFormAbove9999HpComeBackWithoutShiftingTheir
 
 TEST_F(WideValuesTest, AValueNoColumnCanHoldRefusesTheSaveAndWritesNothing) {
     for (std::int32_t row : {1, 2})
-        joinParty(row, 30);
+        addMember(row, 30);
     startBattle(9, 2, 12);
     game.enemies[1].hpMax = 36000; // past "Z999"
     saveAs(battleFile);

@@ -16,6 +16,7 @@
 #include "shell/base/window_model.h"
 #include "shell/story/story.h"
 #include "support/game_fixture.h"
+#include "support/play/play.h"
 
 namespace save_fixture {
 
@@ -23,12 +24,7 @@ inline constexpr const char* townFile = "/saves/town.scfg";
 inline constexpr const char* battleFile = "/saves/battle.scfg";
 
 // A party member as the story makes one: level, then gains written over the catalogue.
-inline CharacterRecord& joinParty(std::int32_t row, std::int32_t level) {
-    game.loadingGame = 1;
-    createUnit(row, game.party.length() + 1, level, UnitKind::partyMember);
-    game.loadingGame = 0;
-    return game.party[game.party.length()];
-}
+using play::addMember;
 
 // Places the party's first members on the stage's deployment slots, its enemies and
 // allies at `level`, and opens the first warrior's walk turn, as a battle would.
@@ -157,18 +153,18 @@ class SaveTest : public GameTest {
                 t.saleWeaponStock -= 1; // the first special sale with a stock, sold out
                 break;
             }
-        CharacterRecord& monk = joinParty(1, 45);
+        CharacterRecord& monk = addMember(1, 45);
         monk.experience = 12345;
         monk.kills = 321, monk.damageDealt = 9876543, monk.appearances = 40;
-        CharacterRecord& wukong = joinParty(2, 47);
+        CharacterRecord& wukong = addMember(2, 47);
         wukong.constitution = 101; // a question's reward past 100
         wukong.spells.append(game.spells[291]);
         wukong.spells[wukong.spells.length()].level = 3;
         wukong.spells[wukong.spells.length()].experience = 17;
         refreshSpellSlots(2, 0);
-        joinParty(3, 44);
-        joinParty(4, 43);
-        CharacterRecord& horse = joinParty(5, 41);
+        addMember(3, 44);
+        addMember(4, 43);
+        CharacterRecord& horse = addMember(5, 41);
         equipWeapon(5, 3, 2, 40, 1);
         equipClothing(5, 2, 3, 60, 1);
         horse.ornament = game.ornaments[4];

@@ -1,5 +1,6 @@
 #include "support/battle_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -7,7 +8,6 @@
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
-#include "data/data_tables.h"
 #include "data/maps/stage_map.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
@@ -16,16 +16,24 @@
 
 namespace battle_fixture {
 
-void addMember(std::int32_t row, std::int32_t level) {
-    game.loadingGame = 1; // no joining box
-    createUnit(row, game.party.length() + 1, level, UnitKind::partyMember);
-    game.loadingGame = 0;
-}
-
 void prepareStoryBattle(std::int32_t stage) {
     game.chapter += 1;
     game.currentStage = stage;
     runHandler(stepOf<prepareBattle>(stage, 0));
+}
+
+void beginStoryBattleInOrder(std::int32_t stage, const std::vector<std::int32_t>& rows,
+                             std::int32_t level) {
+    for (std::int32_t row : rows)
+        addMember(row, level);
+    prepareStoryBattle(stage);
+    for (std::int32_t i = 1; i <= static_cast<std::int32_t>(rows.size()); ++i) {
+        chooseValue(ChoiceCode::deployMember + i);
+        for (std::int32_t j = 1; j < i; ++j)
+            actionKey(Key::PageDown);
+        actionKey(Key::Space);
+    }
+    chooseValue(ChoiceCode::startBattle);
 }
 
 void preparePractice(std::int32_t stage, std::int32_t trainee) {
@@ -98,63 +106,73 @@ void selectRow(int row) {
     events::choiceListSelect(row);
 }
 
-void chooseValue(std::int32_t value) {
-    const auto& rows = window().choiceList.rows;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].value == value) {
-            selectRow(static_cast<int>(i));
-            choiceKey(Key::Space);
-            return;
-        }
+bool chooseValue(std::int32_t value) {
+    if (play::tryChooseValue(value)) return true;
     ADD_FAILURE() << "no row of value " << value;
+    return false;
 }
 
-bool walkToward(std::int32_t tx, std::int32_t ty) {
+bool mayStepOnto(std::int32_t x, std::int32_t y, bool floating) {
+    const CharacterRecord& w = game.warriors[game.actingWarrior];
+    const MapCell& cell = game.battlefield[x][y];
+    const bool airborne = floating || floatsOrFlies(w);
+    if (cellClosed(cell, airborne)) return false;
+    return airborne || !holdsEnemy(cell) || cell.occupantSlots[2] < 1;
+}
+
+std::map<Cell, Cell> reachableThisTurn() {
     const CharacterRecord& w = game.warriors[game.actingWarrior];
     const std::int32_t code = UnitCode::warrior + game.actingWarrior;
+    constexpr std::int32_t dx[] = {0, 0, -1, 1}, dy[] = {1, -1, 0, 0};
     // Breadth first over the cells the warrior may step onto this turn.
-    std::map<std::pair<int, int>, std::pair<int, int>> from;
-    std::deque<std::pair<int, int>> open{{game.cursorX, game.cursorY}};
-    from[{game.cursorX, game.cursorY}] = {0, 0};
-    const int dx[] = {0, 0, -1, 1}, dy[] = {1, -1, 0, 0};
+    std::map<Cell, Cell> from;
+    const Cell start{game.cursorX, game.cursorY};
+    from[start] = start;
+    std::deque<Cell> open{start};
     while (!open.empty()) {
-        const auto [x, y] = open.front();
+        const Cell c = open.front();
         open.pop_front();
         for (int d = 0; d < 4; ++d) {
-            const int nx = x + dx[d], ny = y + dy[d];
-            if (!onMap(nx, ny) || from.count({nx, ny})) continue;
-            const MapCell& cell = game.battlefield[nx][ny];
-            if (cellClosed(cell, floatsOrFlies(w))) continue;
-            if (holdsEnemy(cell) && cell.occupantSlots[2] >= 1 && !floatsOrFlies(w)) continue;
-            if (!isWithinMoveRange(nx, ny, w.turnStartX, w.turnStartY, code)) continue;
-            from[{nx, ny}] = {x, y};
-            open.push_back({nx, ny});
+            const Cell n{c.first + dx[d], c.second + dy[d]};
+            if (!onMap(n.first, n.second) || from.count(n) || !mayStepOnto(n.first, n.second))
+                continue;
+            if (!isWithinMoveRange(n.first, n.second, w.turnStartX, w.turnStartY, code)) continue;
+            from[n] = c;
+            open.push_back(n);
         }
     }
-    auto distance = [&](const std::pair<int, int>& c) {
-        return std::abs(c.first - tx) + std::abs(c.second - ty);
-    };
-    auto canStop = [&](const std::pair<int, int>& c) {
-        const MapCell& cell = game.battlefield[c.first][c.second];
-        return cell.blocking == MapCellBlocking::open &&
-               (cell.occupantSlots[1] == 0 || cell.occupantSlots[1] == game.actingWarrior) &&
-               cell.occupantSlots[2] == 0 && cell.occupantSlots[3] == 0;
-    };
-    std::pair<int, int> best{game.cursorX, game.cursorY};
-    for (const auto& [cell, previous] : from) {
-        if (!canStop(cell)) continue;
-        if (!canStop(best) || distance(cell) < distance(best)) best = cell;
-    }
+    return from;
+}
+
+std::vector<int> keysTo(Cell cell, const std::map<Cell, Cell>& from) {
     std::vector<int> keys;
-    for (auto c = best; c != std::pair<int, int>{game.cursorX, game.cursorY}; c = from[c]) {
-        const auto p = from[c];
+    for (Cell c = cell; c != from.at(c); c = from.at(c)) {
+        const Cell p = from.at(c);
         keys.push_back(c.second > p.second   ? Key::Up
                        : c.second < p.second ? Key::Down
                        : c.first < p.first   ? Key::Left
                                              : Key::Right);
     }
-    for (auto k = keys.rbegin(); k != keys.rend(); ++k)
-        actionKey(*k);
+    std::reverse(keys.begin(), keys.end());
+    return keys;
+}
+
+bool walkToward(std::int32_t tx, std::int32_t ty) {
+    const std::map<Cell, Cell> from = reachableThisTurn();
+    auto distance = [&](const Cell& c) { return std::abs(c.first - tx) + std::abs(c.second - ty); };
+    auto canStop = [&](const Cell& c) {
+        const MapCell& cell = game.battlefield[c.first][c.second];
+        return cell.blocking == MapCellBlocking::open &&
+               (cell.occupantSlots[1] == 0 || cell.occupantSlots[1] == game.actingWarrior) &&
+               cell.occupantSlots[2] == 0 && cell.occupantSlots[3] == 0;
+    };
+    Cell best{game.cursorX, game.cursorY};
+    for (const auto& [cell, previous] : from) {
+        if (!canStop(cell)) continue;
+        if (!canStop(best) || distance(cell) < distance(best)) best = cell;
+    }
+    for (const int key : keysTo(best, from))
+        actionKey(key);
     return distance({game.cursorX, game.cursorY}) <= 1;
 }
 
@@ -163,13 +181,12 @@ bool strikeEnemy(std::int32_t slot) {
     walkToward(enemy.positionX, enemy.positionY);
     actionKey(Key::Space);
     if (game.gameMode == GameMode::Attack) {
-        for (std::size_t i = 0; i < window().choiceList.rows.size(); ++i)
-            if (window().choiceList.rows[i].value ==
-                ChoiceCode::attackTarget + UnitCode::enemy + slot) {
-                selectRow(static_cast<int>(i));
-                choiceKey(Key::Space);
-                return true;
-            }
+        if (const int row = play::rowOf(ChoiceCode::attackTarget + UnitCode::enemy + slot);
+            row >= 0) {
+            selectRow(row);
+            choiceKey(Key::Space);
+            return true;
+        }
         choiceKey(Key::Escape);
     }
     menu(MenuItem::FinishAction);
@@ -194,8 +211,5 @@ std::vector<std::string> actionRows() {
 
 void BattleTest::SetUp() {
     GameTest::SetUp();
-    buildDataTables();
-    game.route = Route::holyMonk;
-    game.difficulty = 1;
-    game.party.clear();
+    play::newGame(Difficulty::beginner);
 }

@@ -3,20 +3,27 @@
 // lists, and enemies kept still (paralysed) so a test survives the computer's tactics.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "shell/base/window_model.h"
 #include "support/game_fixture.h"
+#include "support/play/play.h"
 
 namespace battle_fixture {
 
 // Appends catalogue row `row` to the party at `level`, without the joining box.
-void addMember(std::int32_t row, std::int32_t level);
+using play::addMember;
 // A story battle on `stage` as its page starts it: the chapter counts, the stage is set,
 // and the preparation runs inside a handler (its hand-offs run too).
 void prepareStoryBattle(std::int32_t stage);
+// A story battle begun by keys: catalogue `rows` join the party at `level`, the battle is
+// prepared, each member is placed by its deployment row on the start cells in order, and
+// the battle begins.
+void beginStoryBattleInOrder(std::int32_t stage, const std::vector<std::int32_t>& rows,
+                             std::int32_t level);
 // A martial hall's practice of party member `trainee` on `stage`, inside a handler.
 void preparePractice(std::int32_t stage, std::int32_t trainee);
 // Every enemy on the field paralysed for good: their turns pass.
@@ -35,10 +42,23 @@ void actionKey(int key);
 void choiceKey(int key);
 void textKey(int key);
 void menu(MenuItem item);
-// Selects the choice-list row with this value, as the player would, and presses Space.
-void chooseValue(std::int32_t value);
+// Selects the choice-list row with this value, as the player would, and presses Space;
+// returns false, and fails the test, when no row carries it.
+bool chooseValue(std::int32_t value);
 // Selects a choice-list row by its index (0-based).
 void selectRow(int row);
+
+// A cell of the field, x and y from 1.
+using Cell = std::pair<std::int32_t, std::int32_t>;
+// A cell the acting warrior may walk onto, as the arrow keys allow (or would, were it
+// floating): not closed to it, and no enemy on it unless it floats or flies.
+bool mayStepOnto(std::int32_t x, std::int32_t y, bool floating = false);
+// The cells the acting warrior can walk to this turn from the cursor, within its range,
+// each with the cell it is entered from (the cursor's own cell with itself).
+std::map<Cell, Cell> reachableThisTurn();
+// The arrow keys that walk the acting warrior from the cursor to `cell` the way
+// `from` (of reachableThisTurn) leads.
+std::vector<int> keysTo(Cell cell, const std::map<Cell, Cell>& from);
 
 // Walks the acting warrior by arrow keys, within its range and over cells it may enter,
 // to the reachable cell nearest to (x, y) (preferring one it may stop on); returns

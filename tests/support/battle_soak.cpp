@@ -1,7 +1,5 @@
 #include "support/battle_soak.h"
 
-#include <algorithm>
-
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/tactics/tactics.h"
@@ -12,55 +10,24 @@
 #include "shell/window/events.h"
 #include "support/battle_fixture.h"
 #include "support/field_checks/field_checks.h"
+#include "support/play/play.h"
 
 namespace battle_soak {
 
 using namespace battle_fixture;
-
-void withoutSpells() {
-    for (CharacterRecord& row : game.catalogue) {
-        row.innateSpells.clear();
-        row.element.spells.clear();
-    }
-    for (ElementRecord& element : game.elements)
-        element.spells.clear();
-}
-
-bool battleOver() {
-    return window().closeRequested || game.gameMode == GameMode::Story ||
-           game.gameMode == GameMode::Town;
-}
+using play::battleOver;
 
 namespace {
 
-void deployStage(std::int32_t stage) {
-    const StageRecord& record = game.stages[stage];
-    // The must-deploy members, each on the first free start cell after the one before.
-    for (std::int32_t i = 1; i <= game.party.length(); ++i) {
-        const CharacterRecord& member = game.party[i];
-        if (member.mustDeploy == 0 || member.positionX != 0) continue;
-        chooseValue(ChoiceCode::deployMember + i);
-        for (std::int32_t tries = 0; tries < record.slotX.length() &&
-                                     game.battlefield[game.cursorX][game.cursorY].occupant != 0;
-             ++tries)
-            actionKey(Key::PageDown);
-        actionKey(Key::Space);
-    }
-    chooseValue(game.deployedCount < record.slotX.length() ? ChoiceCode::autoDeploy
-                                                           : ChoiceCode::startBattle);
-}
-
-// Before the battle: the party ten times as hardy (ten times the HP, no heavier least
-// blow), so the battle runs many rounds before it is decided, and, when the computer
-// plays the warriors against their own side, charmed for good (from their first turn);
-// battle boxes off, so every action returns to the test with the busy timer running.
+// Before the battle: the party ten times as hardy, so the battle runs many rounds before
+// it is decided, and, when the computer plays the warriors against their own side,
+// charmed for good (from their first turn); battle boxes off, so every action returns to
+// the test with the busy timer running.
 void prepareTheParty(Warriors warriors) {
-    for (CharacterRecord& m : game.party) {
-        if (warriors == Warriors::charmed) m.charmTurns = 1 << 30;
-        m.hpMax *= 10;
-        m.hp = m.hpMax;
-        m.toughness = (m.toughness + 15) * 10 - 15;
-    }
+    play::toughenParty();
+    if (warriors == Warriors::charmed)
+        for (CharacterRecord& m : game.party)
+            m.charmTurns = 1 << 30;
     window().menu(MenuItem::BattleInfo).checked = false;
 }
 
@@ -106,14 +73,10 @@ SoakResult play(Warriors warriors, int tickLimit, std::int32_t roundLimit) {
 SoakResult soakStoryBattle(std::int32_t stage, std::int32_t level, Warriors warriors, int tickLimit,
                            std::int32_t roundLimit) {
     game.party.clear();
-    std::vector<std::int32_t> rows = {1, 2, 3, 4, 5};
-    for (const std::int32_t c : game.stages[stage].slotCharacters)
-        if (c > 0 && std::find(rows.begin(), rows.end(), c) == rows.end()) rows.push_back(c);
-    for (const std::int32_t row : rows)
-        addMember(row, level);
+    play::joinSoakParty(stage, level);
     prepareTheParty(warriors);
     prepareStoryBattle(stage);
-    deployStage(stage);
+    play::deployByRows(chooseValue);
     return play(warriors, tickLimit, roundLimit);
 }
 

@@ -4,14 +4,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace battle_soak {
-
-// Nobody learns a spell: every unit made from here on fights with its weapon only.
-void withoutSpells();
-// The battle is over: the game ended, or the story or a town has the window again.
-bool battleOver();
 
 // How the computer plays the warriors: charmed for good, against their own side; or at
 // each of their turns, by its tactics for the player's side.

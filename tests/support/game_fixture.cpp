@@ -1,5 +1,6 @@
 #include "support/game_fixture.h"
 
+#include "data/data_tables.h"
 #include "shell/base/random.h"
 #include "shell/base/step_queue.h"
 
@@ -15,4 +16,19 @@ void GameTest::TearDown() {
     clearHandOffs();
     setPlatform(nullptr);
     unfixRandomSeed();
+}
+
+void TablesTest::SetUp() {
+    GameTest::SetUp();
+    buildDataTables();
+}
+
+std::vector<std::string> GameTest::logLines() {
+    std::vector<std::string> lines;
+    std::string::size_type start = 0, end;
+    while ((end = game.battleLog.find("\r\n", start)) != std::string::npos) {
+        lines.push_back(game.battleLog.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
 }

@@ -3,6 +3,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "shell/base/game_state.h"
 #include "shell/base/window_model.h"
 #include "support/scripted_platform.h"
@@ -14,4 +17,14 @@ class GameTest : public ::testing::Test {
 
     ScriptedPlatform fake;
     WindowModel& win() { return window(); }
+    // "战斗信息" switched on or off, as the player ticks it in the menu.
+    void setBattleInfo(bool on) { win().menu(MenuItem::BattleInfo).checked = on; }
+    // The battle log's lines, each as it ended with its line break.
+    static std::vector<std::string> logLines();
+};
+
+// A freshly started program with every built-in table built, as the window builds them.
+class TablesTest : public GameTest {
+  protected:
+    void SetUp() override;
 };

@@ -18,10 +18,12 @@
 #include "shell/story/story.h"
 #include "shell/window/events.h"
 #include "support/battle_fixture.h"
+#include "support/play/play.h"
 
 namespace journey {
 
 using namespace battle_fixture;
+using play::rowOf;
 
 namespace {
 
@@ -29,21 +31,10 @@ constexpr const char* townSaveFile = "/saves/journey-town.scfg";
 constexpr const char* battleSaveFile = "/saves/journey-battle.scfg";
 constexpr int unreachable = INT_MAX;
 
-using Cell = std::pair<std::int32_t, std::int32_t>;
 constexpr std::int32_t dx[] = {0, 0, -1, 1}, dy[] = {1, -1, 0, 0};
 
 const CharacterRecord& actingWarrior() {
     return game.warriors[game.actingWarrior];
-}
-
-// A cell the acting warrior may walk onto, as the arrow keys allow (or would, were it
-// floating).
-bool passable(std::int32_t x, std::int32_t y, bool floating = false) {
-    const CharacterRecord& w = actingWarrior();
-    const MapCell& cell = game.battlefield[x][y];
-    const bool airborne = floating || floatsOrFlies(w);
-    if (cellClosed(cell, airborne)) return false;
-    return airborne || !holdsEnemy(cell) || cell.occupantSlots[2] < 1;
 }
 
 // A cell the acting warrior may end its walk on, as settling allows.
@@ -51,13 +42,13 @@ bool stoppable(std::int32_t x, std::int32_t y) {
     const MapCell& cell = game.battlefield[x][y];
     return cell.blocking == MapCellBlocking::open &&
            (cell.occupantSlots[1] == 0 || cell.occupantSlots[1] == game.actingWarrior) &&
-           cell.occupantSlots[2] == 0 && cell.occupantSlots[3] == 0 && passable(x, y);
+           cell.occupantSlots[2] == 0 && cell.occupantSlots[3] == 0 && mayStepOnto(x, y);
 }
 
 // A cell the warrior may walk onto now or in a later round: a passage (a bridge that
 // comes every few rounds) counts as open, so the warrior waits at its edge.
 bool passableSometime(std::int32_t x, std::int32_t y, bool floating) {
-    if (passable(x, y, floating)) return true;
+    if (mayStepOnto(x, y, floating)) return true;
     const MapCell& cell = game.battlefield[x][y];
     if (cell.passagePeriod < 1) return false;
     MapCell open = cell;
@@ -90,29 +81,6 @@ std::map<Cell, int> distancesFrom(const std::vector<Cell>& sources, bool floatin
     return distance;
 }
 
-// The cells the warrior can walk to this turn, each with the cell it is entered from.
-std::map<Cell, Cell> reachableThisTurn() {
-    const CharacterRecord& w = actingWarrior();
-    const std::int32_t code = UnitCode::warrior + game.actingWarrior;
-    std::map<Cell, Cell> from;
-    const Cell start{game.cursorX, game.cursorY};
-    from[start] = start;
-    std::deque<Cell> open{start};
-    while (!open.empty()) {
-        const Cell c = open.front();
-        open.pop_front();
-        for (int d = 0; d < 4; ++d) {
-            const Cell n{c.first + dx[d], c.second + dy[d]};
-            if (!onMap(n.first, n.second) || from.count(n) || !passable(n.first, n.second))
-                continue;
-            if (!isWithinMoveRange(n.first, n.second, w.turnStartX, w.turnStartY, code)) continue;
-            from[n] = c;
-            open.push_back(n);
-        }
-    }
-    return from;
-}
-
 // A walk planned this turn: the keys to the reachable cell nearest to the sources, and
 // that cell's distance from them (unreachable when no reachable cell leads to any).
 struct Walk {
@@ -134,14 +102,7 @@ Walk planWalk(const std::vector<Cell>& sources) {
         }
     }
     if (walk.distance == unreachable) return walk;
-    for (Cell c = best; c != from.at(c); c = from.at(c)) {
-        const Cell p = from.at(c);
-        walk.keys.push_back(c.second > p.second   ? Key::Up
-                            : c.second < p.second ? Key::Down
-                            : c.first < p.first   ? Key::Left
-                                                  : Key::Right);
-    }
-    std::reverse(walk.keys.begin(), walk.keys.end());
+    walk.keys = keysTo(best, from);
     return walk;
 }
 
@@ -360,8 +321,8 @@ bool cast(std::int32_t slot) {
     return true;
 }
 
-} // namespace
-
+// The acting warrior's turn by keys, as journey.h tells it; false when it could do nothing
+// but finish its action.
 bool playWarriorTurn() {
     const CharacterRecord& w = actingWarrior();
     const std::int32_t round = game.roundNumber, turn = game.turnIndex;
@@ -440,6 +401,9 @@ bool playWarriorTurn() {
     return false;
 }
 
+// The party made strong enough for any battle of the campaign: floors on every member's
+// grown HP, MP, 武功, 魔法, 轻功 and 速度, on its toughness and on its movement range.
+// Idempotent.
 void strengthenParty() {
     for (CharacterRecord& m : game.party) {
         m.hpBase = std::max(m.hpBase, 8000);
@@ -460,6 +424,9 @@ void strengthenParty() {
         }
 }
 
+// The party, the silver, potential and items, the page, the mode and, in a battle, the
+// round, the turn, the cursor and every unit on the field with its HP, MP and cell: what
+// a saved game must bring back.
 std::string sceneSnapshot() {
     std::string text = "page " + std::to_string(game.currentPlotIndex) + " mode " +
                        gameModeText(game.gameMode) + " silver " + std::to_string(game.silver) +
@@ -489,6 +456,8 @@ std::string sceneSnapshot() {
             if (u.hp > 0) unit(u, true);
     return text;
 }
+
+} // namespace
 
 void continueInFreshProgram(ScriptedPlatform& fake, const std::string& file) {
     clearHandOffs();
@@ -535,7 +504,7 @@ class Player {
     void step() {
         const WindowModel& w = window();
         if (game.gameMode == GameMode::Story && w.textEnabled) return turnPage();
-        if (w.choiceList.enabled && hasRow(ChoiceCode::startBattle)) return deploy();
+        if (w.choiceList.enabled && rowOf(ChoiceCode::startBattle) >= 0) return deploy();
         if (game.gameMode == GameMode::Question && w.choiceList.enabled) return answer();
         if (game.gameMode == GameMode::Town && w.choiceList.enabled) return visitTown();
         if (warriorTurnOpen()) return fight();
@@ -571,12 +540,6 @@ class Player {
         }
     }
 
-    static bool hasRow(std::int32_t value) {
-        for (const ListRow& row : window().choiceList.rows)
-            if (row.value == value) return true;
-        return false;
-    }
-
     void turnPage() {
         if (j_.pages.empty() || j_.pages.back() != game.currentPlotIndex) {
             j_.pages.push_back(game.currentPlotIndex);
@@ -606,24 +569,12 @@ class Player {
     // The must-deploy members each on the first free start cell, the rest placed by the
     // game, after the party has been made strong.
     void deploy() {
-        const StageRecord& stage = battleStage();
         if (j_.battles.empty() || deployedStage_ != game.currentStage) {
             j_.battles.push_back(game.currentStage);
             deployedStage_ = game.currentStage;
             strengthenParty();
         }
-        for (std::int32_t i = 1; i <= game.party.length(); ++i) {
-            const CharacterRecord& member = game.party[i];
-            if (member.mustDeploy == 0 || member.positionX != 0) continue;
-            chooseValue(ChoiceCode::deployMember + i);
-            for (std::int32_t tries = 0; tries < stage.slotX.length() &&
-                                         game.battlefield[game.cursorX][game.cursorY].occupant != 0;
-                 ++tries)
-                actionKey(Key::PageDown);
-            actionKey(Key::Space);
-        }
-        chooseValue(game.deployedCount < stage.slotX.length() ? ChoiceCode::autoDeploy
-                                                              : ChoiceCode::startBattle);
+        play::deployByRows(chooseValue);
     }
 
     void fight() {
@@ -661,13 +612,6 @@ class Player {
     }
 
     TownRecord& town() { return game.towns[currentTown()]; }
-
-    std::int32_t rowOf(std::int32_t value) {
-        const auto& rows = window().choiceList.rows;
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].value == value) return static_cast<std::int32_t>(i);
-        return -1;
-    }
 
     void visitTown() {
         // From any of the town's screens, back to its menu first.

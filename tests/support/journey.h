@@ -51,8 +51,9 @@ struct Journey {
     std::vector<std::string> purchases;  // the shop's boxes of what was bought
     std::int32_t continuedInTown = 0;    // the town where a saved game was continued
     std::int32_t continuedInBattle = 0;  // the stage where a saved game was continued
-    // What the player sees of the game (see sceneSnapshot) as it was saved and as it was
-    // continued, in the town and in the battle.
+    // What the player sees of the game (the party, the silver, potential and items, the
+    // page, the mode and, in a battle, the round, the turn, the cursor and every unit on
+    // the field) as it was saved and as it was continued, in the town and in the battle.
     std::string townSaved, townContinued, battleSaved, battleContinued;
     std::string lastPageText;          // the text of the last story page
     std::vector<std::string> problems; // whatever went wrong on the way
@@ -78,23 +79,9 @@ Journey playRoute(ScriptedPlatform& fake, bool holyMonk, const Errands& errands,
 Journey playOn(ScriptedPlatform& fake, const Errands& errands, const Hooks& hooks = {},
                long moveLimit = 2000000);
 
-// The party, the silver, potential and items, the page, the mode and, in a battle, the
-// round, the turn, the cursor and every unit on the field with its HP, MP and cell: what
-// a saved game must bring back.
-std::string sceneSnapshot();
-
 // The program started anew (blank state, a new window model, the window's created event)
 // and the saved game in `file` continued from the title through "继续游戏", as a player
 // would after closing the program. The scripted platform keeps its in-memory files.
 void continueInFreshProgram(ScriptedPlatform& fake, const std::string& file);
-
-// The party made strong enough for any battle of the campaign: floors on every member's
-// grown HP, MP, 武功, 魔法, 轻功 and 速度, on its toughness and on
-// its movement range. Idempotent.
-void strengthenParty();
-
-// The acting warrior's turn by keys, as the header says; false when it could do nothing
-// but finish its action.
-bool playWarriorTurn();
 
 } // namespace journey

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "data/data_tables.h"
 #include "data/maps/map_data.h"
 #include "data/maps/stage_maps.h"
 #include "shell/base/game_state.h"
@@ -146,18 +145,6 @@ void expectStagesTied(const std::vector<std::int32_t>& stages,
                                                                            : onPurpose->second),
                   std::vector<std::string>{});
     }
-}
-
-std::vector<std::int32_t> stagesFrom(std::int32_t first, std::int32_t last) {
-    std::vector<std::int32_t> stages;
-    for (std::int32_t stage = first; stage <= last; ++stage)
-        stages.push_back(stage);
-    return stages;
-}
-
-void MapTablesTest::SetUp() {
-    GameTest::SetUp();
-    buildDataTables();
 }
 
 const stagemap::StageMap& stageMapOf(std::int32_t stage) {

@@ -16,6 +16,7 @@
 #include "data/maps/stage_maps.h"
 #include "shell/base/game_state.h"
 #include "support/game_fixture.h"
+#include "support/play/stages.h"
 
 struct MapFingerprint {
     std::map<std::int32_t, std::int32_t> kinds;    // cells per terrain kind
@@ -63,13 +64,7 @@ std::vector<std::string> stageTieFaults(std::int32_t stage,
 void expectStagesTied(const std::vector<std::int32_t>& stages,
                       const std::map<std::int32_t, std::vector<CellAt>>& startsOnPurpose = {});
 // The stage numbers from `first` to `last`.
-std::vector<std::int32_t> stagesFrom(std::int32_t first, std::int32_t last);
-
-// A blank game with the real data tables built: where every map test starts.
-class MapTablesTest : public GameTest {
-  protected:
-    void SetUp() override;
-};
+using play::stagesFrom;
 
 // The drawn map of a stage: the story stages 1 to 49, 81 and 82, and the training field
 // of each practice stage (51-55, 61-65, 71-75). A number without a map throws.

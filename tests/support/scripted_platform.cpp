@@ -26,6 +26,13 @@ std::string keyOf(const std::string& path) {
 }
 } // namespace
 
+bool inputLocked() {
+    const WindowModel& w = window();
+    for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control})
+        if (w.menu(m).enabled) return false;
+    return !w.textEnabled && !w.choiceList.enabled && !w.actionList.enabled;
+}
+
 Answer ScriptedPlatform::messageBox(const std::string& text, const std::string& title,
                                     Buttons buttons) {
     Answer a = buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
@@ -34,11 +41,7 @@ Answer ScriptedPlatform::messageBox(const std::string& text, const std::string& 
         answers.pop_front();
     }
     noteText();
-    const WindowModel& w = window();
-    bool locked = !w.textEnabled && !w.choiceList.enabled && !w.actionList.enabled;
-    for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control})
-        locked = locked && !w.menu(m).enabled;
-    boxes.push_back({text, title, buttons, a, locked});
+    boxes.push_back({text, title, buttons, a, inputLocked()});
     transcript.push_back("box " + title + ": " + text);
     return a;
 }

@@ -2,6 +2,7 @@
 // asks for, answers boxes and dialogs from queues, keeps key files in memory and
 // turns a fatal error into an exception a test can expect.
 #pragma once
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
@@ -23,6 +24,15 @@ struct ShownBox {
     // Whether every control a battle command could reach was locked while it showed.
     bool inputLocked = false;
 };
+
+// Whether a list of what was met (sounds, box texts, lines heard) holds this item.
+inline bool saw(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// Whether every control a battle command could reach is locked: the text box, both lists
+// and the File, View and Control menus.
+bool inputLocked();
 
 class ScriptedPlatform : public Platform {
   public:

@@ -11,6 +11,7 @@
 #include "shell/base/sound.h"
 #include "shell/base/window_model.h"
 #include "support/game_fixture.h"
+#include "support/play/play.h"
 
 namespace unit_fixture {
 
@@ -225,13 +226,19 @@ class UnitsTest : public GameTest {
         game.turnIndex = 1;
     }
 
-    void setBattleInfo(bool on) { win().menu(MenuItem::BattleInfo).checked = on; }
+    CharacterRecord& unit(std::int32_t code) { return *findUnit(code); }
 
-    // A party member, without its welcome box (as while loading a game).
+    // Forgets the sounds, boxes, transcript and log met so far.
+    void forget() {
+        fake.effects.clear();
+        fake.boxes.clear();
+        fake.clearTranscript();
+        game.battleLog.clear();
+    }
+
+    // A party member, without its welcome box (as while loading a game); returns its slot.
     std::int32_t join(std::int32_t catalogueRow, std::int32_t level) {
-        game.loadingGame = 1;
-        createUnit(catalogueRow, game.party.length() + 1, level, UnitKind::partyMember);
-        game.loadingGame = 0;
+        play::addMember(catalogueRow, level);
         return game.party.length();
     }
 
@@ -275,15 +282,6 @@ class UnitsTest : public GameTest {
 
     std::vector<std::string> queued() const {
         return {game.soundQueue.begin(), game.soundQueue.end()};
-    }
-    std::vector<std::string> logLines() const {
-        std::vector<std::string> lines;
-        std::string::size_type start = 0, end;
-        while ((end = game.battleLog.find("\r\n", start)) != std::string::npos) {
-            lines.push_back(game.battleLog.substr(start, end - start));
-            start = end + 2;
-        }
-        return lines;
     }
 };
 

@@ -2,7 +2,6 @@
 // per effect in a fixed order, the experience line and the note closing it.
 #include <gtest/gtest.h>
 
-#include "data/data_tables.h"
 #include "shell/base/game_state.h"
 #include "shell/base/window_model.h"
 #include "support/game_fixture.h"
@@ -10,13 +9,7 @@
 
 namespace {
 
-class ItemDescriptionTest : public GameTest {
-  protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        buildDataTables();
-    }
-};
+using ItemDescriptionTest = TablesTest;
 
 TEST_F(ItemDescriptionTest, TableItemsShowWhatTheyGive) {
     struct Case {

@@ -11,6 +11,10 @@
 #include "shell/base/step_queue.h"
 #include "shell/story/story.h"
 #include "support/battle_fixture.h"
+#include "support/play/play.h"
+
+// The index of the first row carrying the value; -1 when there is none.
+using play::rowOf;
 
 class TownTest : public BattleTest {
   protected:
@@ -26,13 +30,6 @@ class TownTest : public BattleTest {
         fake.effects.clear();
         fake.inputPrompts.clear();
         fake.clearTranscript();
-    }
-    // The index of the first row carrying the value; -1 when there is none.
-    static int rowOf(std::int32_t value) {
-        const auto& rows = window().choiceList.rows;
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].value == value) return static_cast<int>(i);
-        return -1;
     }
     // Selects the row as the player would, then presses the key.
     static void press(std::int32_t value, int key) {

@@ -53,7 +53,6 @@ TEST(DamageWords, TheFirstBandBelowTheReferenceHpNamesTheWound) {
 
 class DescribeDamageTest : public GameTest {
   protected:
-    void setBattleInfo(bool on) { win().menu(MenuItem::BattleInfo).checked = on; }
     std::vector<std::string> queued() const {
         return {game.soundQueue.begin(), game.soundQueue.end()};
     }

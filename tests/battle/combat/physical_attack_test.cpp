@@ -33,15 +33,6 @@ class PhysicalAttackTest : public UnitsTest {
         forget();
     }
 
-    void forget() {
-        fake.effects.clear();
-        fake.boxes.clear();
-        fake.clearTranscript();
-        game.battleLog.clear();
-    }
-
-    CharacterRecord& unit(std::int32_t code) { return *findUnit(code); }
-
     // A hit that leaves the target's states as they are.
     PhysicalAttackOutcome hitOn(std::int32_t target, std::int32_t damage) {
         const CharacterRecord& t = unit(target);
@@ -68,12 +59,6 @@ class PhysicalAttackTest : public UnitsTest {
         o.dodgeRoll = 90;
         o.message = line;
         return o;
-    }
-
-    bool inputLocked() {
-        for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control})
-            if (win().menu(m).enabled) return false;
-        return !win().textEnabled && !win().choiceList.enabled && !win().actionList.enabled;
     }
 
     std::int32_t monkCode = 0, hero = 0, imp1 = 0;

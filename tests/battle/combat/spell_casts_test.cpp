@@ -87,15 +87,6 @@ class SpellCastTest : public UnitsTest {
         forget();
     }
 
-    void forget() {
-        fake.effects.clear();
-        fake.boxes.clear();
-        fake.clearTranscript();
-        game.battleLog.clear();
-    }
-
-    CharacterRecord& unit(std::int32_t code) { return *findUnit(code); }
-
     // Appends the table's spell to the unit's list at `level`; returns its slot.
     std::int32_t teach(std::int32_t code, std::int32_t number, std::int32_t level) {
         SpellRecord copy = game.spells[number];
@@ -106,12 +97,6 @@ class SpellCastTest : public UnitsTest {
     }
 
     int actionsEnded() const { return game.turnIndex - 1; }
-
-    bool inputLocked() {
-        for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control})
-            if (win().menu(m).enabled) return false;
-        return !win().textEnabled && !win().choiceList.enabled && !win().actionList.enabled;
-    }
 
     std::int32_t monkCode = 0, hero = 0, imp1 = 0, imp2 = 0;
 };

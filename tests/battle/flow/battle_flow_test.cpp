@@ -3,8 +3,6 @@
 // busy timer ticked by hand, and the deployment of stage 4.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "shell/base/codes.h"
@@ -18,17 +16,6 @@
 namespace {
 
 using namespace battle_fixture;
-
-bool saw(const std::vector<std::string>& list, const std::string& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
-bool inputLocked() {
-    const WindowModel& w = window();
-    for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control})
-        if (w.menu(m).enabled) return false;
-    return !w.textEnabled && !w.choiceList.enabled && !w.actionList.enabled;
-}
 
 // Stage 4, 黑风山: the monk, 孙悟空 and 龙玲儿 at level 1, the battle page shown.
 class StageFourTest : public BattleTest {

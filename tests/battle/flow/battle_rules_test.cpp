@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 
-#include <algorithm>
-
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
@@ -23,31 +21,18 @@ namespace {
 
 using namespace battle_fixture;
 
-bool saw(const std::vector<std::string>& list, const std::string& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
-// A story battle begun by keys with the members of `rows` on the start cells in order.
+// A story battle begun by keys with the members of `rows` on the start cells in order, the
+// enemies kept still and what the beginning showed forgotten.
 class BegunBattleTest : public BattleTest {
   protected:
     void begin(std::int32_t stage, std::initializer_list<std::int32_t> rows,
                std::int32_t level = 1) {
-        for (std::int32_t row : rows)
-            addMember(row, level);
-        prepareStoryBattle(stage);
-        for (std::int32_t i = 1; i <= static_cast<std::int32_t>(rows.size()); ++i) {
-            chooseValue(ChoiceCode::deployMember + i);
-            for (std::int32_t j = 1; j < i; ++j)
-                actionKey(Key::PageDown);
-            actionKey(Key::Space);
-        }
-        chooseValue(ChoiceCode::startBattle);
+        beginStoryBattleInOrder(stage, rows, level);
         freezeEnemies();
         fake.boxes.clear();
         fake.effects.clear();
         fake.clearTranscript();
     }
-    void setBattleInfo(bool on) { window().menu(MenuItem::BattleInfo).checked = on; }
     // An enemy with its drops felled outside any action, as a trap or poison fells it.
     void fell(std::int32_t slot, std::int32_t item, std::int32_t silver) {
         CharacterRecord& enemy = game.enemies[slot];

@@ -4,7 +4,6 @@
 // locks, a cell's extra code, and a level-up with the battle boxes off.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
 #include "battle/flow/battle_steps.h"
@@ -21,10 +20,6 @@ namespace {
 using namespace battle_fixture;
 using namespace field_fixture;
 
-bool saw(const std::vector<std::string>& list, const std::string& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
 class LocationsTest : public BattleTest {
   protected:
     void forget() {
@@ -37,7 +32,6 @@ class LocationsTest : public BattleTest {
         menu(MenuItem::OperateLocation);
     }
     void setOtherInfo(bool on) { window().menu(MenuItem::OtherInfo).checked = on; }
-    void setBattleInfo(bool on) { window().menu(MenuItem::BattleInfo).checked = on; }
     // The refusal: its sound and its box, whatever "其它信息" says; nothing changes.
     void expectRefusal() {
         setOtherInfo(false);

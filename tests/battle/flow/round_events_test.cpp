@@ -22,10 +22,6 @@ namespace {
 using namespace battle_fixture;
 using namespace field_fixture;
 
-bool saw(const std::vector<std::string>& list, const std::string& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
 // The first seed from 1 whose draws satisfy `wanted`, which draws them itself.
 std::uint64_t seedWhere(const std::function<bool()>& wanted) {
     for (std::uint64_t seed = 1; seed < 100000; ++seed) {
@@ -44,7 +40,6 @@ class RoundEventsTest : public BattleTest {
     }
     // What the round start showed is all that the fake then holds.
     void playToRound(std::int32_t round) { finishTurnsUntilRound(round, &fake); }
-    void setBattleInfo(bool on) { window().menu(MenuItem::BattleInfo).checked = on; }
 };
 
 TEST_F(RoundEventsTest, PassagesAnnounceThemselvesInTheRoundsTheirPeriodDivides) {

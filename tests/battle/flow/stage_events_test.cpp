@@ -5,7 +5,6 @@
 // that leaves no warrior standing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
 #include "battle/flow/battle_steps.h"
@@ -19,10 +18,6 @@ namespace {
 
 using namespace battle_fixture;
 using namespace field_fixture;
-
-bool saw(const std::vector<std::string>& list, const std::string& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
 
 class StageEventsTest : public BattleTest {
   protected:

@@ -23,13 +23,6 @@ using namespace battle_fixture;
 
 constexpr std::int32_t monk = 1, wukong = 2, bajie = 3, wujing = 4;
 
-bool inputLocked() {
-    const WindowModel& w = window();
-    for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control})
-        if (w.menu(m).enabled) return false;
-    return !w.textEnabled && !w.choiceList.enabled && !w.actionList.enabled;
-}
-
 // Only the choice list takes keys: the item list of "查看".
 bool onlyTheChoiceListOpen() {
     const WindowModel& w = window();

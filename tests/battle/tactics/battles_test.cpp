@@ -16,29 +16,17 @@
 #include "shell/window/events.h"
 #include "support/battle_fixture.h"
 #include "support/battle_soak.h"
+#include "support/play/play.h"
 #include "support/transcript_file.h"
 
 namespace {
 
 using namespace battle_fixture;
-using battle_soak::battleOver;
-using battle_soak::withoutSpells;
+using play::battleOver;
+using play::withoutSpells;
 
 class WholeBattleTest : public BattleTest {
   protected:
-    // A story battle begun by keys, the members of `rows` on the start cells in order.
-    void begin(std::int32_t stage, const std::vector<std::int32_t>& rows, std::int32_t level) {
-        for (std::int32_t row : rows)
-            addMember(row, level);
-        prepareStoryBattle(stage);
-        for (std::int32_t i = 1; i <= static_cast<std::int32_t>(rows.size()); ++i) {
-            chooseValue(ChoiceCode::deployMember + i);
-            for (std::int32_t j = 1; j < i; ++j)
-                actionKey(Key::PageDown);
-            actionKey(Key::Space);
-        }
-        chooseValue(ChoiceCode::startBattle);
-    }
     // In the acting warrior's turn: the nearest enemy still standing is struck, or
     // walked towards.
     void strikeNearest() {
@@ -81,7 +69,7 @@ class WholeBattleTest : public BattleTest {
 
 TEST_F(WholeBattleTest, StageOneAgainstTheComputerToItsEnd) {
     withoutSpells();
-    begin(1, {1}, 1);
+    beginStoryBattleInOrder(1, {1}, 1);
     fake.clearTranscript();
     playByKeys();
     expectTranscript(fake.transcriptSoFar(), "stage_one_against_the_computer.txt");
@@ -89,7 +77,7 @@ TEST_F(WholeBattleTest, StageOneAgainstTheComputerToItsEnd) {
 
 TEST_F(WholeBattleTest, StageFourAgainstTheComputerToItsEnd) {
     withoutSpells();
-    begin(4, {1, 2, 5}, 8);
+    beginStoryBattleInOrder(4, {1, 2, 5}, 8);
     fake.clearTranscript();
     playByKeys();
     expectTranscript(fake.transcriptSoFar(), "stage_four_against_the_computer.txt");

@@ -57,8 +57,7 @@ class TacticsTest : public BattleTest {
 
     // A party member of `row` at `level` going into battle on (x, y); returns its code.
     std::int32_t warrior(std::int32_t row, std::int32_t level, std::int32_t x, std::int32_t y) {
-        battle_fixture::addMember(row, level);
-        game.warriors.append(game.party[game.party.length()]);
+        game.warriors.append(battle_fixture::addMember(row, level));
         const std::int32_t slot = game.warriors.length();
         CharacterRecord& w = game.warriors[slot];
         w.fieldSlot = slot;
@@ -117,18 +116,6 @@ class TacticsTest : public BattleTest {
         game.turnOrder = {code, next};
         game.turnIndex = 1;
         runHandler(stepOf<beginTurn>(code));
-    }
-
-    void setBattleInfo(bool on) { window().menu(MenuItem::BattleInfo).checked = on; }
-
-    std::vector<std::string> logLines() const {
-        std::vector<std::string> lines;
-        std::string::size_type start = 0, end;
-        while ((end = game.battleLog.find("\r\n", start)) != std::string::npos) {
-            lines.push_back(game.battleLog.substr(start, end - start));
-            start = end + 2;
-        }
-        return lines;
     }
 };
 

@@ -22,7 +22,6 @@ class DefeatTest : public UnitsTest {
         friendPig = ally(pig, 1, 10, 7, 7);
         game.battleLog.clear();
     }
-    CharacterRecord& unit(std::int32_t code) { return *findUnit(code); }
     void knockDown(std::int32_t code) { unit(code).hp = -12; }
 
     std::int32_t monkWarrior = 0, hero = 0, imp1 = 0, king = 0, friendPig = 0;

@@ -25,13 +25,7 @@ class StoryTablesTest : public GameTest {
 };
 
 // Every built-in table, in the window's order, for references between tables.
-class AllTablesTest : public GameTest {
-  protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        buildDataTables();
-    }
-};
+using AllTablesTest = TablesTest;
 
 namespace story_tables {
 

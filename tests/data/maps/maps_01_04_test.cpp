@@ -10,7 +10,7 @@
 
 namespace {
 
-class OpeningMapsTest : public MapTablesTest {};
+class OpeningMapsTest : public TablesTest {};
 
 // Counts and sums taken from the drawn grids, cell by cell; the blocking counts follow from
 // the kinds, none of these maps giving a cell blocking of its own.

@@ -14,7 +14,7 @@
 
 namespace {
 
-class StoryMapsFiveToSixteenTest : public MapTablesTest {};
+class StoryMapsFiveToSixteenTest : public TablesTest {};
 
 // Counted cell by cell from the drawn grids and the lists of cells with fields of their
 // own. Stage 14's kind counts are the ones its legend states; stage 6's river band holds

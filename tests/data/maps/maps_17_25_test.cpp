@@ -14,7 +14,7 @@
 
 namespace {
 
-class Maps17To25Test : public MapTablesTest {};
+class Maps17To25Test : public TablesTest {};
 
 // The cells per kind are the counts each map's legend states beside its symbols; the
 // other figures were taken cell by cell from the drawn terrain and zone pictures and the

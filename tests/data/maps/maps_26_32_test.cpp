@@ -16,7 +16,7 @@
 
 namespace {
 
-class MapsTwentySixToThirtyTwoTest : public MapTablesTest {};
+class MapsTwentySixToThirtyTwoTest : public TablesTest {};
 
 // The cells per kind are each map's own legend counts; the other values were counted
 // over the drawn grids, zone and trap pictures and special-cell tables, apart from the

@@ -17,7 +17,7 @@ namespace {
 
 using Counts = std::map<std::int32_t, std::int32_t>;
 
-class MapsThirtyThreeToFortyTest : public MapTablesTest {};
+class MapsThirtyThreeToFortyTest : public TablesTest {};
 
 std::int32_t kindOf(const std::vector<std::vector<std::int32_t>>& kinds, std::int32_t x,
                     std::int32_t y) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-class LateMapsTest : public MapTablesTest {};
+class LateMapsTest : public TablesTest {};
 
 // The kind counts are the drawn maps' own stated cell counts per symbol, added up per kind;
 // the zones are counted from the drawn zone pictures (44, 45 and 81 have only their kinds'

@@ -16,7 +16,7 @@
 
 namespace {
 
-class LastMapsTest : public MapTablesTest {};
+class LastMapsTest : public TablesTest {};
 
 // Kind counts as the maps' legends state them; the rest counted from the drawn terrain
 // and zone pictures with the gates the special cells give.

@@ -8,13 +8,14 @@
 #include "shell/base/game_state.h"
 #include "support/game_fixture.h"
 #include "support/map_checks.h"
+#include "support/play/stages.h"
 
 namespace {
 
 using namespace stagemap;
 using namespace stagemap::fields;
 
-class StageMapTest : public MapTablesTest {
+class StageMapTest : public TablesTest {
   protected:
     // Every cell of the whole battlefield a recognisable leftover of an earlier battle.
     static MapCell sentinel() {
@@ -37,20 +38,8 @@ class StageMapTest : public MapTablesTest {
     }
 };
 
-std::vector<std::int32_t> stagesWithMaps() {
-    std::vector<std::int32_t> stages;
-    for (std::int32_t s = 1; s <= 49; ++s)
-        stages.push_back(s);
-    for (std::int32_t s : {81, 82})
-        stages.push_back(s);
-    for (std::int32_t first : {51, 61, 71})
-        for (std::int32_t s = first; s < first + 5; ++s)
-            stages.push_back(s);
-    return stages;
-}
-
 TEST_F(StageMapTest, EveryMapFillsExactlyItsStagesRectangle) {
-    for (const std::int32_t stage : stagesWithMaps()) {
+    for (const std::int32_t stage : play::mappedStages()) {
         SCOPED_TRACE("stage " + std::to_string(stage));
         fillWithSentinels();
         buildStageMap(stage);

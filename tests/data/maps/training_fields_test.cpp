@@ -16,7 +16,7 @@ namespace {
 
 using namespace stagemap;
 
-class TrainingFieldsTest : public MapTablesTest {};
+class TrainingFieldsTest : public TablesTest {};
 
 struct Field {
     const StageMap& (*map)();
