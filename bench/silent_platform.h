@@ -23,7 +23,9 @@ class SilentPlatform : public Platform {
     std::optional<std::string> openFileDialog(const FileFilter&) override { return std::nullopt; }
     std::optional<std::string> saveFileDialog(const FileFilter&) override { return std::nullopt; }
     void openWithViewer(const std::string&) override {}
-    void playEffect(const std::string& path) override { benchmark::DoNotOptimize(path.data()); }
+    void playEffect(const std::string& path, const SoundCue&) override {
+        benchmark::DoNotOptimize(path.data());
+    }
     void playMusicLoop(const std::string&) override {}
     void stopMusic() override {}
     ReadResult readProtectedFile(const std::string&, const std::string&) override { return {}; }

@@ -22,7 +22,7 @@ class FuzzPlatform : public Platform {
     std::optional<std::string> openFileDialog(const FileFilter&) override { return std::nullopt; }
     std::optional<std::string> saveFileDialog(const FileFilter&) override { return std::nullopt; }
     void openWithViewer(const std::string&) override {}
-    void playEffect(const std::string&) override {}
+    void playEffect(const std::string&, const SoundCue&) override {}
     void playMusicLoop(const std::string&) override {}
     void stopMusic() override {}
     ReadResult readProtectedFile(const std::string&, const std::string&) override {

@@ -1,6 +1,6 @@
 // Real SDL2_mixer playback on the dummy driver: a WAV written here plays as the one
-// effect or as looping music, a new effect replaces the old one, and missing or broken
-// files play nothing without a word.
+// effect or as looping music, a new effect replaces the old one, an effect whose file is
+// missing or broken plays its built-in cue, and missing music plays nothing.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/audio/sdl_audio.h"
+#include "shell/base/sound_cue.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -61,23 +62,25 @@ class SdlAudioTest : public ::testing::Test {
 
     SdlAudio audio;
     fs::path dir, longWav, shortWav, tuneWav;
+    const SoundCue wall{CueKind::Wall};
 };
 
 TEST_F(SdlAudioTest, AnEffectPlaysAndANewOneTakesItsPlace) {
-    audio.playEffect(longWav.string());
+    audio.playEffect(longWav.string(), wall);
     EXPECT_TRUE(audio.effectPlaying());
+    EXPECT_FALSE(audio.cuePlaying()); // the file wins over its cue
     EXPECT_FALSE(audio.musicPlaying());
-    audio.playEffect(longWav.string());
+    audio.playEffect(longWav.string(), wall);
     EXPECT_TRUE(audio.effectPlaying());
     // A tiny effect runs out by itself.
-    audio.playEffect(shortWav.string());
+    audio.playEffect(shortWav.string(), wall);
     audio.waitForEffect(10000);
     EXPECT_FALSE(audio.effectPlaying());
 }
 
 TEST_F(SdlAudioTest, MusicLoopsUntilStoppedAndStoppingAlsoEndsTheEffect) {
     audio.playMusicLoop(tuneWav.string());
-    audio.playEffect(longWav.string());
+    audio.playEffect(longWav.string(), wall);
     // Fifty milliseconds of music, looped: still going long after its end.
     audio.waitForEffect(400);
     EXPECT_TRUE(audio.musicPlaying());
@@ -89,16 +92,45 @@ TEST_F(SdlAudioTest, MusicLoopsUntilStoppedAndStoppingAlsoEndsTheEffect) {
     EXPECT_FALSE(audio.effectPlaying());
 }
 
-TEST_F(SdlAudioTest, MissingOrBrokenFilesPlayNothing) {
+TEST_F(SdlAudioTest, AnEffectWithoutAFileThatPlaysPlaysItsCueInItsPlace) {
     const fs::path broken = dir / "broken.wav";
     std::ofstream(broken) << "RIFF but nothing after it";
+    const std::string nowhere = (dir / "nowhere.wav").string();
 
-    audio.playEffect(longWav.string());
-    audio.playEffect((dir / "nowhere.wav").string());
-    EXPECT_FALSE(audio.effectPlaying()); // the missing effect still took the old one's place
-    audio.playEffect(broken.string());
+    audio.playEffect(longWav.string(), wall);
+    audio.playEffect(nowhere, wall);
+    EXPECT_TRUE(audio.cuePlaying()); // the cue took the long effect's place
+    audio.waitForEffect(10000);
+    EXPECT_FALSE(audio.effectPlaying()); // and ended by itself: a cue is short
+    audio.playEffect(broken.string(), {CueKind::Trap});
+    EXPECT_TRUE(audio.cuePlaying());
+    // A file's effect takes a cue's place, and a cue a file's, one effect at a time.
+    audio.playEffect(longWav.string(), wall);
+    EXPECT_TRUE(audio.effectPlaying());
+    EXPECT_FALSE(audio.cuePlaying());
+    audio.playEffect(nowhere, {CueKind::Fall});
+    EXPECT_TRUE(audio.cuePlaying());
+    // A key of no kind has no cue: silence, as before.
+    audio.playEffect(nowhere, {});
     EXPECT_FALSE(audio.effectPlaying());
+}
 
+TEST_F(SdlAudioTest, EveryKindAndGroundHasACueThatPlaysAndAgainFromTheCache) {
+    const std::string nowhere = (dir / "nowhere.wav").string();
+    for (int round = 0; round < 2; ++round)
+        for (int k = 1; k < cueKindCount; ++k)
+            for (std::int32_t ground = 0; ground <= 5; ++ground) {
+                const SoundCue cue{static_cast<CueKind>(k), ground};
+                audio.playEffect(nowhere, cue);
+                EXPECT_TRUE(audio.cuePlaying()) << cueKindName(cue.kind) << " " << ground;
+            }
+    audio.stopMusic();
+    EXPECT_FALSE(audio.effectPlaying());
+}
+
+TEST_F(SdlAudioTest, MissingOrBrokenMusicPlaysNothing) {
+    const fs::path broken = dir / "broken.mp3";
+    std::ofstream(broken) << "RIFF but nothing after it";
     audio.playMusicLoop((dir / "nowhere.mp3").string());
     EXPECT_FALSE(audio.musicPlaying());
     audio.playMusicLoop(broken.string());
@@ -109,15 +141,18 @@ TEST_F(SdlAudioTest, MissingOrBrokenFilesPlayNothing) {
 TEST_F(SdlAudioTest, WithoutADeviceEverythingIsSilent) {
     audio.close();
     EXPECT_FALSE(audio.isOpen());
-    audio.playEffect(longWav.string());
+    audio.playEffect(longWav.string(), wall);
+    audio.playEffect((dir / "nowhere.wav").string(), wall);
     audio.playMusicLoop(longWav.string());
     EXPECT_FALSE(audio.effectPlaying());
     EXPECT_FALSE(audio.musicPlaying());
     audio.stopMusic();
     // And it can be opened again afterwards.
     ASSERT_TRUE(audio.open());
-    audio.playEffect(longWav.string());
+    audio.playEffect(longWav.string(), wall);
     EXPECT_TRUE(audio.effectPlaying());
+    audio.playEffect((dir / "nowhere.wav").string(), wall); // the cues are made anew
+    EXPECT_TRUE(audio.cuePlaying());
 }
 
 TEST_F(SdlAudioTest, OpeningTheDeviceLeavesTheStopSignalsAlone) {

@@ -80,9 +80,10 @@ void ScriptedPlatform::openWithViewer(const std::string& path) {
     viewerOpens.push_back(path);
 }
 
-void ScriptedPlatform::playEffect(const std::string& path) {
+void ScriptedPlatform::playEffect(const std::string& path, const SoundCue& cue) {
     noteText();
     effects.push_back(keyOf(path));
+    cues[keyOf(path)] = cue;
     transcript.push_back("sound: " + keyOf(path));
 }
 

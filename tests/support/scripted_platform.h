@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,6 +35,15 @@ inline bool saw(const std::vector<std::string>& list, const std::string& item) {
 // and the File, View and Control menus.
 bool inputLocked();
 
+// A cue as a failed expectation shows it: "Wall", "WarriorStep/5".
+inline void PrintTo(CueKind kind, std::ostream* os) {
+    *os << cueKindName(kind);
+}
+inline void PrintTo(const SoundCue& cue, std::ostream* os) {
+    *os << cueKindName(cue.kind);
+    if (cue.ground != 0) *os << "/" << cue.ground;
+}
+
 class ScriptedPlatform : public Platform {
   public:
     // Queued answers; a box with nothing queued gets Ok (or Yes for a Yes/No box).
@@ -51,8 +61,9 @@ class ScriptedPlatform : public Platform {
     // Paths whose writing fails with this error text (a full disk, a read-only folder).
     std::map<std::string, std::string> failingWrites;
     std::vector<std::string> viewerOpens;
-    std::vector<std::string> effects;    // sound keys, as played
-    std::vector<std::string> musicPlays; // music keys, as started
+    std::vector<std::string> effects;     // sound keys, as played
+    std::map<std::string, SoundCue> cues; // the cue last given with each sound key
+    std::vector<std::string> musicPlays;  // music keys, as started
     int musicStops = 0;
     std::string playingMusic; // key of the music now playing, empty when stopped
     std::map<std::string, std::pair<std::string, std::string>> files; // path -> password, text
@@ -63,7 +74,7 @@ class ScriptedPlatform : public Platform {
     std::optional<std::string> openFileDialog(const FileFilter& filter) override;
     std::optional<std::string> saveFileDialog(const FileFilter& filter) override;
     void openWithViewer(const std::string& path) override;
-    void playEffect(const std::string& path) override;
+    void playEffect(const std::string& path, const SoundCue& cue) override;
     void playMusicLoop(const std::string& path) override;
     void stopMusic() override;
     ReadResult readProtectedFile(const std::string& path, const std::string& password) override;

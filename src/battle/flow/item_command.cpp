@@ -91,7 +91,7 @@ void useItem(std::int32_t itemNumber) {
         window().focus = Control::ChoiceList;
         return;
     }
-    playSound(item.sound);
+    playSound(item.sound, CueKind::Item);
     item.count -= 1;
     CharacterRecord& warrior = actingWarrior();
     applyItem(item, warrior);

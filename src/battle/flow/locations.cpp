@@ -107,7 +107,7 @@ void operateLocation(std::int32_t l) {
             if (w.number >= 1 && cell.freedCharacters.contains(w.number)) w.cannotAttack = 0;
     if (firstAtLeastOne(cell.shieldedEnemies)) unshieldEnemies(cell.shieldedEnemies);
 
-    playSound(cell.operateSound.empty() ? "discover" : cell.operateSound);
+    playSound(cell.operateSound.empty() ? "discover" : cell.operateSound, CueKind::Find);
     playMusic(cell.operateMusic);
     appendBattleLog(warrior.name + "对" + cell.name + "进行了操作。");
     showMessage(warrior.name + cell.message);

@@ -169,7 +169,7 @@ void triggerTrap(std::int32_t t, std::int32_t x, std::int32_t y) {
             if (!trap.randomEffects.empty() && trap.randomEffects[1] >= 1)
                 applyRandomEffect(warrior, trap);
             applyFixedEffects(warrior, trap);
-            playSound(trap.sound.empty() ? "trap" : trap.sound);
+            playSound(trap.sound.empty() ? "trap" : trap.sound, CueKind::Trap);
             const std::string struck = trap.name + "的魔力影响到了" + warrior.name + "！";
             showMessage(trap.message + "\r\n" + struck);
             appendBattleLog(struck);

@@ -133,7 +133,7 @@ void runStageEvents() {
     // of the trigger cells.
     if (placed == 0 && page != stage.triggerCellPage) return;
 
-    playSound(forRoute(node.sound, node.altSound));
+    playSound(forRoute(node.sound, node.altSound), CueKind::Story);
     playMusic(forRoute(node.music, node.altMusic));
     showMessage(forRoute(node.text, node.altText));
     game.eventCursor += 1;

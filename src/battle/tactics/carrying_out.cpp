@@ -29,18 +29,24 @@ void moveOnly(const CharacterRecord& unit, const MapCell& left) {
     const std::string line = unit.name + "行动完毕。";
     appendBattleLog(line);
     const bool inForm = unit.formStage > 0;
+    // A form's step and a floating move are a computer unit's going too, whatever the key.
     if (battleInfoOn()) {
         if (inForm)
-            playSound(unit.formVoice + "step");
+            playSound(unit.formVoice + "step", CueKind::ComputerStep);
+        else if (unit.floatTurns != 0)
+            playSound("airstep", CueKind::ComputerStep);
         else
-            playSound(unit.floatTurns != 0 ? std::string("airstep") : left.soundKey + "run");
+            playSound(left.soundKey + "run");
         showMessage(line);
         endAction();
         return;
     }
     // Off, floating sounds like running: the timer's tick plays the unit's call next,
     // and the tick after it ends the action.
-    playSound(inForm ? unit.formVoice + "step" : left.soundKey + "run");
+    if (inForm)
+        playSound(unit.formVoice + "step", CueKind::ComputerStep);
+    else
+        playSound(left.soundKey + "run");
     game.soundQueue[voiceSlot] = unit.voice + "hey";
     setBusyTimer(BusyPeriod::moveOnly);
 }

@@ -3,21 +3,50 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <map>
+#include <utility>
+
+#include "platform/audio/cue_synth.h"
+
 namespace {
 constexpr int effectChannel = 0;
 } // namespace
 
 struct SdlAudio::Impl {
     bool open = false;
-    Mix_Chunk* effect = nullptr;
+    Mix_Chunk* effect = nullptr; // the effect on the channel, a file's or a cue's
+    bool effectIsCue = false;    // then it is one of `cues` and stays loaded
+    std::map<std::pair<CueKind, std::int32_t>, Mix_Chunk*> cues;
     Mix_Music* music = nullptr;
     std::string error;
 
     void freeEffect() {
         if (!effect) return;
         Mix_HaltChannel(effectChannel); // a chunk may be freed only once it is silent
-        Mix_FreeChunk(effect);
+        if (!effectIsCue) Mix_FreeChunk(effect);
         effect = nullptr;
+        effectIsCue = false;
+    }
+    void freeCues() {
+        for (auto& [cue, chunk] : cues)
+            Mix_FreeChunk(chunk);
+        cues.clear();
+    }
+    // The cue's chunk, made on first use in the device's rate; SDL_mixer converts the
+    // in-memory file to the device's sample format and channels as it loads it.
+    Mix_Chunk* cueChunk(const SoundCue& cue) {
+        const auto at = cues.find({cue.kind, cue.ground});
+        if (at != cues.end()) return at->second;
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        if (Mix_QuerySpec(&rate, &format, &channels) == 0) return nullptr;
+        const std::vector<std::int16_t> samples = synthesizeCue(cue, rate);
+        if (samples.empty()) return nullptr;
+        const std::vector<std::uint8_t> file = wavFileImage(samples, rate);
+        Mix_Chunk* chunk =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+        if (chunk) cues.emplace(std::make_pair(cue.kind, cue.ground), chunk);
+        return chunk;
     }
     void freeMusic() {
         if (!music) return;
@@ -57,6 +86,7 @@ bool SdlAudio::open() {
 void SdlAudio::close() {
     if (!d->open) return;
     d->freeEffect();
+    d->freeCues();
     d->freeMusic();
     Mix_CloseAudio();
     Mix_Quit();
@@ -72,11 +102,15 @@ std::string SdlAudio::lastError() const {
     return d->error;
 }
 
-void SdlAudio::playEffect(const std::string& path) {
+void SdlAudio::playEffect(const std::string& path, const SoundCue& cue) {
     if (!d->open) return;
-    // The new effect takes the old one's place even when its own file is missing.
     d->freeEffect();
+    // A file in sounds/ wins; without one that plays, the cue of the key's kind does.
     d->effect = Mix_LoadWAV(path.c_str());
+    if (!d->effect) {
+        d->effect = d->cueChunk(cue);
+        d->effectIsCue = d->effect != nullptr;
+    }
     if (!d->effect) return;
     if (Mix_PlayChannel(effectChannel, d->effect, 0) < 0) d->freeEffect();
 }
@@ -97,6 +131,10 @@ void SdlAudio::stopMusic() {
 
 bool SdlAudio::effectPlaying() const {
     return d->open && Mix_Playing(effectChannel) != 0;
+}
+
+bool SdlAudio::cuePlaying() const {
+    return effectPlaying() && d->effectIsCue;
 }
 
 bool SdlAudio::musicPlaying() const {

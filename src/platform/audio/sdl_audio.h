@@ -1,10 +1,13 @@
 // Sound effects and background music through SDL2_mixer. One effect plays at a time
 // on its own channel (a new one cuts the old one off); music loops until it is stopped
-// or replaced. A file that is missing or cannot be decoded plays nothing and is not
-// reported. Without an audio device every call is silent.
+// or replaced. An effect whose file is missing or cannot be decoded plays its built-in
+// cue instead (made once per cue, kept until the device closes); missing music plays
+// nothing. Nothing is reported. Without an audio device every call is silent.
 #pragma once
 #include <memory>
 #include <string>
+
+#include "shell/base/sound_cue.h"
 
 class SdlAudio {
   public:
@@ -21,12 +24,14 @@ class SdlAudio {
     // Why open() failed, for a note on the console.
     std::string lastError() const;
 
-    void playEffect(const std::string& path);
+    void playEffect(const std::string& path, const SoundCue& cue);
     void playMusicLoop(const std::string& path);
     // Stops the music and the effect.
     void stopMusic();
 
     bool effectPlaying() const;
+    // Whether the effect playing is a built-in cue rather than a file.
+    bool cuePlaying() const;
     bool musicPlaying() const;
     // Lets the last effect finish (the closing sound), waiting at most maxMs.
     void waitForEffect(int maxMs);

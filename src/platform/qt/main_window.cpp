@@ -51,7 +51,9 @@ class ModalGuard : public Platform {
         return inner_.saveFileDialog(filter);
     }
     void openWithViewer(const std::string& path) override { inner_.openWithViewer(path); }
-    void playEffect(const std::string& path) override { inner_.playEffect(path); }
+    void playEffect(const std::string& path, const SoundCue& cue) override {
+        inner_.playEffect(path, cue);
+    }
     void playMusicLoop(const std::string& path) override { inner_.playMusicLoop(path); }
     void stopMusic() override { inner_.stopMusic(); }
     ReadResult readProtectedFile(const std::string& path, const std::string& password) override {

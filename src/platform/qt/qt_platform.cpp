@@ -127,9 +127,9 @@ void QtPlatform::openWithViewer(const std::string& path) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
-void QtPlatform::playEffect(const std::string& path) {
+void QtPlatform::playEffect(const std::string& path, const SoundCue& cue) {
     const BackToTheGame back;
-    if (audio_) audio_->playEffect(path);
+    if (audio_) audio_->playEffect(path, cue);
 }
 
 void QtPlatform::playMusicLoop(const std::string& path) {

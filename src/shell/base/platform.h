@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "shell/base/sound_cue.h"
+
 enum class Buttons { Ok, OkCancel, YesNo };
 enum class Answer { Ok, Cancel, Yes, No };
 
@@ -33,8 +35,9 @@ class Platform {
     virtual void openWithViewer(const std::string& path) = 0;
 
     // Sound: one effect at a time (a new one replaces it); music loops until stopped.
-    // Paths name files that may not exist: then nothing plays and nothing is said.
-    virtual void playEffect(const std::string& path) = 0;
+    // Paths name files that may not exist: an effect whose file is missing or cannot be
+    // decoded plays its built-in cue instead, missing music plays nothing; nothing is said.
+    virtual void playEffect(const std::string& path, const SoundCue& cue) = 0;
     virtual void playMusicLoop(const std::string& path) = 0;
     // Stops the music and any effect still playing.
     virtual void stopMusic() = 0;

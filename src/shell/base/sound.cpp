@@ -4,9 +4,20 @@
 #include "shell/base/platform.h"
 #include "shell/base/window_model.h"
 
+namespace {
+void playEffect(const std::string& key, const SoundCue& cue) {
+    platform().playEffect(platform().programFolder() + "/sounds/" + key + ".wav", cue);
+}
+} // namespace
+
 void playSound(const std::string& key) {
     if (key.empty() || !window().checked(MenuItem::SoundEffects)) return;
-    platform().playEffect(platform().programFolder() + "/sounds/" + key + ".wav");
+    playEffect(key, cueOf(key));
+}
+
+void playSound(const std::string& key, CueKind kind) {
+    if (key.empty() || !window().checked(MenuItem::SoundEffects)) return;
+    playEffect(key, {kind});
 }
 
 void playMusic(const std::string& key) {

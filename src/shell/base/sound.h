@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "shell/base/sound_cue.h"
+
 // The six slots of game.soundQueue, played by the busy timer in this order.
 enum SoundQueueSlot {
     voiceSlot = 1,
@@ -20,7 +22,12 @@ constexpr int stopped = 0, moveOnly = 300, action = 800, areaSpell = 1200, summo
               transform = 2000;
 }
 
+// Plays the effect of the key while "游戏音效(&S)" is checked; the audio layer plays the
+// key's cue (cueOf) when the effect's file is missing.
 void playSound(const std::string& key);
+// The same for a key taken whole from a record whose role the caller knows: a trap's
+// sound is a trap's cue even where a spell sounds alike.
+void playSound(const std::string& key, CueKind kind);
 void playMusic(const std::string& key);
 void lockInput();
 void setBusyTimer(int periodMs);

@@ -96,7 +96,7 @@ void showPlotNode(std::int32_t index) {
         index = node.donePage;
     }
     const PlotNode& node = currentNode();
-    playSound(routeSound(node));
+    playSound(routeSound(node), CueKind::Story);
     game.gameMode = GameMode::Story;
     lockInput();
     WindowModel& w = window();
@@ -165,7 +165,7 @@ void skipStoryPages() {
 
 void enterTown(std::int32_t t) {
     const TownRecord& town = game.towns[t];
-    playSound(town.arrivalSound);
+    playSound(town.arrivalSound, CueKind::Story);
     playMusic(town.music);
     showMessage(town.arrivalText);
     showTownMenu(t);

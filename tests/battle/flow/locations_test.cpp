@@ -72,6 +72,8 @@ class StageLocationTest : public LocationsTest {
         EXPECT_EQ(game.silver, silver + s.silver);
         EXPECT_EQ(game.potential, potential + s.potential);
         EXPECT_EQ(fake.effects.front(), s.sound);
+        // A place's sound is a find, even where a spell sounds alike ("light2").
+        EXPECT_EQ(fake.cues[s.sound].kind, CueKind::Find);
         EXPECT_EQ(game.currentMusic, music);
         ASSERT_FALSE(fake.boxes.empty());
         EXPECT_EQ(fake.boxes.front().text, name + s.message);

@@ -82,6 +82,7 @@ TEST_F(RoundEventsTest, AWhirlpoolStrikesEveryWarriorInItsReachWithoutADraw) {
     EXPECT_EQ(game.warriors[1].hp, monkHp - 50);
     EXPECT_EQ(game.warriors[2].hp, wukongHp); // four cells away
     EXPECT_EQ(fake.effects.front(), "water2");
+    EXPECT_EQ(fake.cues["water2"].kind, CueKind::Trap); // though a spell sounds so too
     EXPECT_EQ(fake.boxTexts(),
               std::vector<std::string>{"水中的大旋涡将人卷了进去，使之损耗了不少体力！"
                                        "\r\n大漩涡的魔力影响到了唐三藏！"});

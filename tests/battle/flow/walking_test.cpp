@@ -104,6 +104,30 @@ TEST_F(WalkingTest, ARefusedStepOrCommandChangesNothing) {
     EXPECT_EQ(window().text, shown.text);
 }
 
+// A player without sound files hears these as built-in cues; "游戏音效(&S)" silences them
+// with every effect, and the walk goes on the same.
+TEST_F(WalkingTest, StepsAndRefusalsCarryTheirCuesAndTheEffectsSettingSilencesThem) {
+    const auto walk = [this] {
+        game.cursorX = 1;
+        game.cursorY = 2;
+        fake.effects.clear();
+        actionKey(Key::Down);  // the wall
+        actionKey(Key::Left);  // off the map
+        actionKey(Key::Space); // nobody in reach
+        actionKey(Key::Right); // plain ground
+        EXPECT_TRUE(cursorAt(2, 2));
+    };
+    walk();
+    std::vector<CueKind> heard;
+    for (const std::string& key : fake.effects)
+        heard.push_back(fake.cues[key].kind);
+    EXPECT_EQ(heard, (std::vector<CueKind>{CueKind::Wall, CueKind::Wall, CueKind::Refusal,
+                                           CueKind::WarriorStep}));
+    win().menu(MenuItem::SoundEffects).checked = false;
+    walk();
+    EXPECT_TRUE(fake.effects.empty());
+}
+
 TEST_F(WalkingTest, SettlingMovesTheMarksAndLeavesAFootprint) {
     actionKey(Key::Right);
     actionKey(Key::Right);
