@@ -143,6 +143,8 @@ TEST_F(ComputerTurnTest, TheSoundOfMovingOnlyByGroundFloatingAndForm) {
         executeComputerAction(snake, 0, 6, 3, TacticCode::moveOnly);
         ASSERT_FALSE(fake.effects.empty()) << c.what;
         EXPECT_EQ(fake.effects.front(), c.heard) << c.what;
+        // Heard as a computer unit's going, even where a warrior's step has the same key.
+        EXPECT_EQ(fake.cues[c.heard].kind, CueKind::ComputerStep) << c.what;
         EXPECT_EQ(fake.boxes.size(), c.battleInfo ? 1u : 0u) << c.what;
         clearHandOffs();
     }

@@ -141,6 +141,9 @@ TEST_F(StoryTest, RouteRulePicksTheAlternativeOnlyOnTheSecondRouteAndOnlyWhereSe
         EXPECT_EQ(window().text, c.text);
         EXPECT_EQ(fake.effects,
                   c.sound[0] ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
+        if (c.sound[0]) {
+            EXPECT_EQ(fake.cues[c.sound].kind, CueKind::Story); // a page's own sound
+        }
         EXPECT_EQ(game.currentMusic, c.music); // an empty key keeps the music playing
     }
     game.route = Route::demonMonk;
