@@ -15,6 +15,7 @@
 #include "platform/audio/sdl_audio.h"
 #include "platform/cpu/vector_state.h"
 #include "platform/keyfile/key_file.h"
+#include "platform/qt/answering_wait.h"
 #include "shell/window/window_events.h"
 
 QString fromGameText(const std::string& text) {
@@ -145,13 +146,13 @@ void QtPlatform::stopMusic() {
 Platform::ReadResult QtPlatform::readProtectedFile(const std::string& path,
                                                    const std::string& password) {
     const BackToTheGame back;
-    return keyfile::readProtectedFile(path, password);
+    return runWhileAnswering([&] { return keyfile::readProtectedFile(path, password); });
 }
 
 std::string QtPlatform::writeProtectedFile(const std::string& path, const std::string& password,
                                            const std::string& text) {
     const BackToTheGame back;
-    return keyfile::writeProtectedFile(path, password, text);
+    return runWhileAnswering([&] { return keyfile::writeProtectedFile(path, password, text); });
 }
 
 std::string QtPlatform::programFolder() {
