@@ -187,4 +187,43 @@ TEST_F(ScreenReaderTest, NewRowsInTheFocusedListAreToldAsANewList) {
     EXPECT_EQ(told(), Heard{"row 选择列表框 商店"});
 }
 
+// A list opened on its heading with no row selected (the party, a member's details): the
+// list, then its heading once, spoken as a new text; no row becomes current, so the
+// player's first step still lands on the heading, told as a row.
+TEST_F(ScreenReaderTest, AListWithNoRowSelectedIsToldAsTheListThenItsHeadingOnce) {
+    startNewGame();
+    told();
+    const auto headedList = [this](const char* heading, const char* row) {
+        win().choiceList.clear();
+        win().choiceList.addRow(heading);
+        win().choiceList.addRow(row);
+        win().choiceList.selected = -1;
+        win().choiceList.enabled = true;
+        win().focus = Control::ChoiceList;
+    };
+
+    // The list takes the focus from the text box.
+    headedList("目前有600两银子。请选择要查看的人物：", "1、唐三藏：LV5");
+    view->render();
+    QCoreApplication::processEvents();
+    Heard heard = told();
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(Heard(heard.end() - 2, heard.end()),
+              (Heard{"focus 选择列表框", "say 目前有600两银子。请选择要查看的人物："}));
+    EXPECT_FALSE(view->choiceList()->currentIndex().isValid());
+
+    // New rows while it has the focus: presented anew, with the new heading.
+    headedList("以下是唐三藏的各项信息，请选择查看。", "基本信息");
+    view->render();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told(), (Heard{"focus 选择列表框", "say 以下是唐三藏的各项信息，请选择查看。"}));
+
+    view->render(); // drawing again what is shown tells nothing
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told(), Heard{});
+
+    pressKey(view->choiceList(), Qt::Key_Down);
+    EXPECT_EQ(told(), Heard{"row 选择列表框 以下是唐三藏的各项信息，请选择查看。"});
+}
+
 } // namespace

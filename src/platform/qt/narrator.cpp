@@ -86,14 +86,20 @@ void Narrator::say(const QString& text) {
 void Narrator::listReplaced(QAbstractItemView* list) {
     if (!list->hasFocus()) return;
     // The list as the focus again, so Orca presents it anew with its count; the row it
-    // then makes current is told by the list itself.
+    // then makes current is told by the list itself, a heading at the next flush.
     QAccessibleEvent focus(list, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+    headingPending_ = list;
 }
 
 void Narrator::flush(bool evenIfInactive) {
     if (!evenIfInactive && !window_->isActiveWindow()) return; // back when it is active
-    if (QAbstractItemView* list = std::exchange(rowPending_, nullptr)) tellRow(list);
+    QAbstractItemView* replaced = std::exchange(headingPending_, nullptr);
+    if (QAbstractItemView* list = std::exchange(rowPending_, nullptr)) {
+        tellRow(list);
+        if (list == replaced) replaced = nullptr; // told once
+    }
+    if (replaced) tellHeading(replaced);
     const QStringList texts = std::exchange(waiting_, {});
     for (const QString& text : texts)
         speak(text);
@@ -139,10 +145,19 @@ void Narrator::tellCaretFirst() {
 
 void Narrator::tellRow(QAbstractItemView* list) {
     const QModelIndex current = list->currentIndex();
-    if (!list->hasFocus() || !current.isValid()) return;
+    if (!list->hasFocus()) return;
+    if (!current.isValid()) return tellHeading(list);
     QAccessibleEvent focus(list, QAccessible::Focus);
     focus.setChild(current.row());
     QAccessible::updateAccessibility(&focus);
+}
+
+// A list with the focus and no row selected: its first row, which heads it, as a new text.
+// The player's first step into the list selects and tells a row as usual.
+void Narrator::tellHeading(QAbstractItemView* list) {
+    if (!list->hasFocus() || list->currentIndex().isValid() || !list->model()) return;
+    const QModelIndex first = list->model()->index(0, 0, list->rootIndex());
+    if (first.isValid()) speak(first.data(Qt::DisplayRole).toString());
 }
 
 void Narrator::speak(const QString& text) {
