@@ -119,6 +119,7 @@ TEST_F(ScreenReaderTest, AfterABoxThePageOrTheListIsToldOnceTheWindowIsBack) {
         pressKey(view->choiceList(), Qt::Key_Down);
         pressKey(view->choiceList(), Qt::Key_Down);
         told();
+        listening->caretsAt();
         desktop.windowBackAtOnce = windowBackAtOnce;
         const auto windowBack = [&] {
             if (windowBackAtOnce) return;
@@ -135,6 +136,13 @@ TEST_F(ScreenReaderTest, AfterABoxThePageOrTheListIsToldOnceTheWindowIsBack) {
         EXPECT_EQ(told(), (Heard{"left 选择列表框", "removed 文字编辑框", "inserted 文字编辑框",
                                  "caret 文字编辑框", "caret 文字编辑框", "caret 文字编辑框",
                                  "focus 文字编辑框", "say 翻过山岭"}));
+        // Orca ignores a move to the offset it saw last, and reads the offset from the
+        // caret itself: the two moves told just before the focus are to two places, the
+        // last where the caret stands.
+        const std::vector<int> carets = listening->caretsAt();
+        ASSERT_GE(carets.size(), 2u);
+        EXPECT_NE(carets[carets.size() - 2], carets.back());
+        EXPECT_EQ(carets.back(), view->textBox()->textCursor().position());
         EXPECT_EQ(desktop.boxTexts().back(), "老者点头。\r\n增加了3000两银子！");
 
         pressKey(view->textBox(), Qt::Key_Space); // the arrival box, then the town's menu

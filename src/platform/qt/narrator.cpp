@@ -7,6 +7,9 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
 #include <utility>
@@ -133,14 +136,23 @@ void Narrator::flushSoon() {
 
 // Orca takes a focused text box whose caret moves as its focus, silently, and then
 // presents the text box's own focus (the name and the first line) no more. It ignores
-// a move to the offset it saw last, so the caret is told at the end of the text and then
-// where it is, before the text box's own focus, which follows the FocusIn event.
+// a move to the offset it saw last, so the caret is told at another offset first (the
+// end of the text, or its start when the caret stands at the end) and then where it is,
+// before the text box's own focus, which follows the FocusIn event. The screen reader
+// reads the offset from the caret itself, so the caret really goes there and back; the
+// view keeps its place.
 void Narrator::tellCaretFirst() {
+    const QTextCursor original = textBox_->textCursor();
     const int length = textBox_->document()->characterCount() - 1;
-    for (const int offset : {length, textBox_->textCursor().position()}) {
-        QAccessibleTextCursorEvent caret(textBox_, offset);
-        QAccessible::updateAccessibility(&caret);
-    }
+    QTextCursor elsewhere = original;
+    elsewhere.setPosition(original.position() == length ? 0 : length);
+    QScrollBar* bars[] = {textBox_->verticalScrollBar(), textBox_->horizontalScrollBar()};
+    const int scrolled[] = {bars[0]->value(), bars[1]->value()};
+    const QSignalBlocker quiet(textBox_);
+    for (const QTextCursor& at : {elsewhere, original})
+        textBox_->setTextCursor(at); // the text box tells each move itself
+    for (int i = 0; i < 2; ++i)
+        bars[i]->setValue(scrolled[i]);
 }
 
 void Narrator::tellRow(QAbstractItemView* list) {
