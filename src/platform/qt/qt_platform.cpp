@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -111,8 +112,33 @@ std::optional<std::string> QtPlatform::fileDialog(const FileFilter& filter, bool
     dialog.setLabelText(QFileDialog::Accept,
                         save ? QStringLiteral("保存") : QStringLiteral("打开"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString();
+    // A file that is there already is only replaced when the player says so; the question
+    // is asked once the dialog has closed, in a box of the game's window. Asked from inside
+    // the dialog, the box and the dialog close one right after the other, and the desktop
+    // may then give the keyboard back to no window at all: the screen reader falls silent.
+    if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QString chosen = dialog.selectedFiles().constFirst();
+        if (!save || !QFileInfo::exists(chosen) || mayReplace(chosen, dialog.windowTitle()))
+            return QDir::toNativeSeparators(chosen).toStdString();
+        // Not replaced: the dialog again, as it was, for another name.
+    }
+}
+
+bool QtPlatform::mayReplace(const QString& path, const QString& title) {
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(title);
+    box.setText(QStringLiteral("%1 已存在。\n您想要替换它吗？").arg(QFileInfo(path).fileName()));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(QMessageBox::NoIcon);
+    QPushButton* yes = box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 std::optional<std::string> QtPlatform::openFileDialog(const FileFilter& filter) {
