@@ -1,17 +1,26 @@
+// Saving over a file: the question comes in a box of its own once the save dialog has
+// closed (boxes closing one right after the other can leave the keyboard with no window).
+//
 // The password-protected store's work (its key derivation takes a noticeable time, the
 // longer the busier the machine) runs off the window's thread: the window goes on with
 // its events meanwhile, as a screen reader waiting on it needs, while the player's keys
 // are held from the game until the store is done.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QThread>
 #include <QTimer>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <unistd.h>
@@ -118,6 +127,51 @@ TEST_F(StoreWaitTest, SavingAndLoadingLeaveTheWindowAnsweringWithTheKeysHeld) {
     EXPECT_EQ(keys.presses, 0);
     pressKey(view->textBox(), Qt::Key_Space);
     EXPECT_EQ(keys.presses, 1);
+}
+
+// A name that is taken: the dialog closes first, then the game's box asks; 否 brings the
+// dialog back for another name, 是 takes the file.
+TEST_F(StoreWaitTest, SavingOverAFileAsksOnceTheDialogHasClosed) {
+    std::ofstream(dir / "old.scfg") << "x";
+    const QString folder = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(dir.string()));
+    QtPlatform services;
+    services.setDialogParent(view.get());
+    std::vector<std::string> met;
+    int boxes = 0;
+    QTimer player;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            met.push_back("dialog");
+            if (met.size() > 6) return (void)QMetaObject::invokeMethod(dialog, "reject");
+            dialog->selectFile(QStringLiteral("old.scfg"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            bool dialogShown = false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                dialogShown |= qobject_cast<QFileDialog*>(w) && w->isVisible();
+            met.push_back((dialogShown ? "box over the dialog: " : "box: ") +
+                          box->text().toStdString());
+            const QString wanted = ++boxes == 1 ? QStringLiteral("否") : QStringLiteral("是");
+            for (QAbstractButton* b : box->buttons())
+                if (b->text().startsWith(wanted)) return b->click();
+            box->reject();
+        }
+    });
+    player.start(10);
+    FileFilter filter;
+    filter.title = "保存游戏记录";
+    filter.defaultExtension = "scfg";
+    const std::optional<std::string> chosen = services.saveFileDialog(filter);
+    player.stop();
+    QDir::setCurrent(folder);
+
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(fs::path(*chosen), dir / "old.scfg");
+    EXPECT_EQ(met,
+              (std::vector<std::string>{"dialog", "box: old.scfg 已存在。\n您想要替换它吗？",
+                                        "dialog", "box: old.scfg 已存在。\n您想要替换它吗？"}));
 }
 
 } // namespace
