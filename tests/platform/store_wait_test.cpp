@@ -1,5 +1,5 @@
-// Saving over a file: the question comes in a box of its own once the save dialog has
-// closed (boxes closing one right after the other can leave the keyboard with no window).
+// The save dialog: no completion popup (one that opens late leaves the window inactive),
+// and saving over a file asks in a box of its own once the dialog has closed.
 //
 // The password-protected store's work (its key derivation takes a noticeable time, the
 // longer the busier the machine) runs off the window's thread: the window goes on with
@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QThread>
@@ -129,9 +130,10 @@ TEST_F(StoreWaitTest, SavingAndLoadingLeaveTheWindowAnsweringWithTheKeysHeld) {
     EXPECT_EQ(keys.presses, 1);
 }
 
-// A name that is taken: the dialog closes first, then the game's box asks; 否 brings the
-// dialog back for another name, 是 takes the file.
-TEST_F(StoreWaitTest, SavingOverAFileAsksOnceTheDialogHasClosed) {
+// The save dialog completes no names as they are typed. A name that is taken: the dialog
+// closes first, then the game's box asks; 否 brings the dialog back for another name, 是
+// takes the file.
+TEST_F(StoreWaitTest, TheSaveDialogCompletesNothingAndAsksAboutATakenNameOnceClosed) {
     std::ofstream(dir / "old.scfg") << "x";
     const QString folder = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(dir.string()));
@@ -143,7 +145,9 @@ TEST_F(StoreWaitTest, SavingOverAFileAsksOnceTheDialogHasClosed) {
     QObject::connect(&player, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            met.push_back("dialog");
+            // No completion popup that could open after the dialog has closed.
+            const auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            met.push_back(name && !name->completer() ? "dialog" : "dialog with completion");
             if (met.size() > 6) return (void)QMetaObject::invokeMethod(dialog, "reject");
             dialog->selectFile(QStringLiteral("old.scfg"));
             QMetaObject::invokeMethod(dialog, "accept");

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -112,6 +113,12 @@ std::optional<std::string> QtPlatform::fileDialog(const FileFilter& filter, bool
     dialog.setLabelText(QFileDialog::Accept,
                         save ? QStringLiteral("保存") : QStringLiteral("打开"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+    // No completion list while a name is typed. It opens as a popup once the folder has
+    // been read, which on a busy machine can be after Return has closed the dialog; the
+    // window then takes the keyboard back while the toolkit still waits for the popup,
+    // and is never made active again: the screen reader finds no window and falls silent.
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setCompleter(nullptr);
     // A file that is there already is only replaced when the player says so; the question
     // is asked once the dialog has closed, in a box of the game's window. Asked from inside
     // the dialog, the box and the dialog close one right after the other, and the desktop
