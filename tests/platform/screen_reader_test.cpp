@@ -234,4 +234,38 @@ TEST_F(ScreenReaderTest, AListWithNoRowSelectedIsToldAsTheListThenItsHeadingOnce
     EXPECT_EQ(told(), Heard{"row 选择列表框 以下是唐三藏的各项信息，请选择查看。"});
 }
 
+// A command key (章节信息) locks the focused action list and shows a text in the text box,
+// which takes the focus from the locked list at once: the caret is told at two places
+// before the focus all the same, so Orca takes the text box silently and reads no first
+// line before the whole text (nor "undo" for Ctrl+Z).
+TEST_F(ScreenReaderTest, ATextBoxTakingTheFocusFromALockedListIsToldCaretFirst) {
+    startNewGame();
+    win().actionList.clear();
+    win().actionList.addRow("唐三藏，平地：X7，Y4；");
+    win().actionList.enabled = true;
+    win().actionList.selected = 0;
+    win().focus = Control::ActionList;
+    view->render();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view->actionList()->hasFocus());
+    told();
+    listening->caretsAt();
+
+    win().actionList.enabled = false;
+    win().textEnabled = true;
+    win().showText("双叉岭：\r\n第2回合；\r\n");
+    win().focus = Control::TextBox;
+    view->render();
+    QCoreApplication::processEvents();
+    const Heard heard = told();
+    const auto focus = std::find(heard.begin(), heard.end(), "focus 文字编辑框");
+    ASSERT_NE(focus, heard.end());
+    ASSERT_GE(focus - heard.begin(), 2);
+    EXPECT_EQ(Heard(focus - 2, focus), (Heard{"caret 文字编辑框", "caret 文字编辑框"}));
+    EXPECT_EQ(heard.back(), "say 双叉岭：\n第2回合；\n");
+    const std::vector<int> carets = listening->caretsAt();
+    ASSERT_GE(carets.size(), 2u);
+    EXPECT_NE(carets[carets.size() - 2], carets.back());
+}
+
 } // namespace
