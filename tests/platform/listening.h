@@ -37,6 +37,7 @@ class Listening {
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         previous_ = QAccessible::installUpdateHandler(record);
         current() = &heard;
+        caretOffsets().clear();
     }
     ~Listening() {
         current() = nullptr;
@@ -48,6 +49,8 @@ class Listening {
 
     // What was told since the last call.
     Heard told() { return std::exchange(heard, {}); }
+    // Where the caret stood for each "caret" line since the last call.
+    std::vector<int> caretsAt() { return std::exchange(caretOffsets(), {}); }
 
     Heard heard;
 
@@ -55,6 +58,10 @@ class Listening {
     static Heard*& current() {
         static Heard* recording = nullptr;
         return recording;
+    }
+    static std::vector<int>& caretOffsets() {
+        static std::vector<int> offsets;
+        return offsets;
     }
     static std::string nameOf(QAccessibleInterface* iface) {
         return iface ? iface->text(QAccessible::Name).toStdString() : std::string("?");
@@ -75,6 +82,9 @@ class Listening {
             break;
         case QAccessible::TextCaretMoved:
             recording->push_back("caret " + nameOf(iface));
+            // Where a screen reader finds the caret: it asks the text, not the event.
+            if (iface && iface->textInterface())
+                caretOffsets().push_back(iface->textInterface()->cursorPosition());
             break;
         case QAccessible::TextInserted:
             recording->push_back("inserted " + nameOf(iface));

@@ -119,6 +119,7 @@ TEST_F(ScreenReaderTest, AfterABoxThePageOrTheListIsToldOnceTheWindowIsBack) {
         pressKey(view->choiceList(), Qt::Key_Down);
         pressKey(view->choiceList(), Qt::Key_Down);
         told();
+        listening->caretsAt();
         desktop.windowBackAtOnce = windowBackAtOnce;
         const auto windowBack = [&] {
             if (windowBackAtOnce) return;
@@ -135,6 +136,13 @@ TEST_F(ScreenReaderTest, AfterABoxThePageOrTheListIsToldOnceTheWindowIsBack) {
         EXPECT_EQ(told(), (Heard{"left 选择列表框", "removed 文字编辑框", "inserted 文字编辑框",
                                  "caret 文字编辑框", "caret 文字编辑框", "caret 文字编辑框",
                                  "focus 文字编辑框", "say 翻过山岭"}));
+        // Orca ignores a move to the offset it saw last, and reads the offset from the
+        // caret itself: the two moves told just before the focus are to two places, the
+        // last where the caret stands.
+        const std::vector<int> carets = listening->caretsAt();
+        ASSERT_GE(carets.size(), 2u);
+        EXPECT_NE(carets[carets.size() - 2], carets.back());
+        EXPECT_EQ(carets.back(), view->textBox()->textCursor().position());
         EXPECT_EQ(desktop.boxTexts().back(), "老者点头。\r\n增加了3000两银子！");
 
         pressKey(view->textBox(), Qt::Key_Space); // the arrival box, then the town's menu
@@ -185,6 +193,79 @@ TEST_F(ScreenReaderTest, NewRowsInTheFocusedListAreToldAsANewList) {
     // The player moving to another row is told that row alone.
     pressKey(view->choiceList(), Qt::Key_Up);
     EXPECT_EQ(told(), Heard{"row 选择列表框 商店"});
+}
+
+// A list opened on its heading with no row selected (the party, a member's details): the
+// list, then its heading once, spoken as a new text; no row becomes current, so the
+// player's first step still lands on the heading, told as a row.
+TEST_F(ScreenReaderTest, AListWithNoRowSelectedIsToldAsTheListThenItsHeadingOnce) {
+    startNewGame();
+    told();
+    const auto headedList = [this](const char* heading, const char* row) {
+        win().choiceList.clear();
+        win().choiceList.addRow(heading);
+        win().choiceList.addRow(row);
+        win().choiceList.selected = -1;
+        win().choiceList.enabled = true;
+        win().focus = Control::ChoiceList;
+    };
+
+    // The list takes the focus from the text box.
+    headedList("目前有600两银子。请选择要查看的人物：", "1、唐三藏：LV5");
+    view->render();
+    QCoreApplication::processEvents();
+    Heard heard = told();
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(Heard(heard.end() - 2, heard.end()),
+              (Heard{"focus 选择列表框", "say 目前有600两银子。请选择要查看的人物："}));
+    EXPECT_FALSE(view->choiceList()->currentIndex().isValid());
+
+    // New rows while it has the focus: presented anew, with the new heading.
+    headedList("以下是唐三藏的各项信息，请选择查看。", "基本信息");
+    view->render();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told(), (Heard{"focus 选择列表框", "say 以下是唐三藏的各项信息，请选择查看。"}));
+
+    view->render(); // drawing again what is shown tells nothing
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told(), Heard{});
+
+    pressKey(view->choiceList(), Qt::Key_Down);
+    EXPECT_EQ(told(), Heard{"row 选择列表框 以下是唐三藏的各项信息，请选择查看。"});
+}
+
+// A command key (章节信息) locks the focused action list and shows a text in the text box,
+// which takes the focus from the locked list at once: the caret is told at two places
+// before the focus all the same, so Orca takes the text box silently and reads no first
+// line before the whole text (nor "undo" for Ctrl+Z).
+TEST_F(ScreenReaderTest, ATextBoxTakingTheFocusFromALockedListIsToldCaretFirst) {
+    startNewGame();
+    win().actionList.clear();
+    win().actionList.addRow("唐三藏，平地：X7，Y4；");
+    win().actionList.enabled = true;
+    win().actionList.selected = 0;
+    win().focus = Control::ActionList;
+    view->render();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view->actionList()->hasFocus());
+    told();
+    listening->caretsAt();
+
+    win().actionList.enabled = false;
+    win().textEnabled = true;
+    win().showText("双叉岭：\r\n第2回合；\r\n");
+    win().focus = Control::TextBox;
+    view->render();
+    QCoreApplication::processEvents();
+    const Heard heard = told();
+    const auto focus = std::find(heard.begin(), heard.end(), "focus 文字编辑框");
+    ASSERT_NE(focus, heard.end());
+    ASSERT_GE(focus - heard.begin(), 2);
+    EXPECT_EQ(Heard(focus - 2, focus), (Heard{"caret 文字编辑框", "caret 文字编辑框"}));
+    EXPECT_EQ(heard.back(), "say 双叉岭：\n第2回合；\n");
+    const std::vector<int> carets = listening->caretsAt();
+    ASSERT_GE(carets.size(), 2u);
+    EXPECT_NE(carets[carets.size() - 2], carets.back());
 }
 
 } // namespace

@@ -260,6 +260,12 @@ void MainWindow::render() {
     const QString caption = QString::fromStdString(m.caption);
     if (windowTitle() != caption) setWindowTitle(caption);
     renderText();
+    // What the game marked as new, spoken once the focus has been told. Known before the
+    // lists are drawn: a focused list that the game locks hands the focus on at once, to
+    // the text box with its new text, say.
+    for (const std::string& text : m.announcements)
+        narrator_->say(fromGameText(text));
+    ::window().announcements.clear();
     renderList(choiceList_, m.choiceList, shownChoices_);
     renderList(actionList_, m.actionList, shownActions_);
     renderMenus();
@@ -270,10 +276,6 @@ void MainWindow::render() {
         else
             busyTimer_->stop();
     }
-    // What the game marked as new, spoken once the focus has been told.
-    for (const std::string& text : m.announcements)
-        narrator_->say(fromGameText(text));
-    ::window().announcements.clear();
     renderFocus();
     narrator_->flush();
 }
@@ -402,7 +404,9 @@ void MainWindow::timerTicked() {
 }
 
 void MainWindow::deliverHeldTick() {
-    if (modalDepth_ > 0) { // another box opened in the meantime
+    // Another box opened in the meantime, or a handler is still at work (waiting for the
+    // saved-game store while the window goes on answering).
+    if (modalDepth_ > 0 || handlerDepth_ > 0) {
         tickHeld_ = true;
         return;
     }

@@ -7,6 +7,9 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
 #include <utility>
@@ -86,14 +89,20 @@ void Narrator::say(const QString& text) {
 void Narrator::listReplaced(QAbstractItemView* list) {
     if (!list->hasFocus()) return;
     // The list as the focus again, so Orca presents it anew with its count; the row it
-    // then makes current is told by the list itself.
+    // then makes current is told by the list itself, a heading at the next flush.
     QAccessibleEvent focus(list, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+    headingPending_ = list;
 }
 
 void Narrator::flush(bool evenIfInactive) {
     if (!evenIfInactive && !window_->isActiveWindow()) return; // back when it is active
-    if (QAbstractItemView* list = std::exchange(rowPending_, nullptr)) tellRow(list);
+    QAbstractItemView* replaced = std::exchange(headingPending_, nullptr);
+    if (QAbstractItemView* list = std::exchange(rowPending_, nullptr)) {
+        tellRow(list);
+        if (list == replaced) replaced = nullptr; // told once
+    }
+    if (replaced) tellHeading(replaced);
     const QStringList texts = std::exchange(waiting_, {});
     for (const QString& text : texts)
         speak(text);
@@ -127,22 +136,40 @@ void Narrator::flushSoon() {
 
 // Orca takes a focused text box whose caret moves as its focus, silently, and then
 // presents the text box's own focus (the name and the first line) no more. It ignores
-// a move to the offset it saw last, so the caret is told at the end of the text and then
-// where it is, before the text box's own focus, which follows the FocusIn event.
+// a move to the offset it saw last, so the caret is told at another offset first (the
+// end of the text, or its start when the caret stands at the end) and then where it is,
+// before the text box's own focus, which follows the FocusIn event. The screen reader
+// reads the offset from the caret itself, so the caret really goes there and back; the
+// view keeps its place.
 void Narrator::tellCaretFirst() {
+    const QTextCursor original = textBox_->textCursor();
     const int length = textBox_->document()->characterCount() - 1;
-    for (const int offset : {length, textBox_->textCursor().position()}) {
-        QAccessibleTextCursorEvent caret(textBox_, offset);
-        QAccessible::updateAccessibility(&caret);
-    }
+    QTextCursor elsewhere = original;
+    elsewhere.setPosition(original.position() == length ? 0 : length);
+    QScrollBar* bars[] = {textBox_->verticalScrollBar(), textBox_->horizontalScrollBar()};
+    const int scrolled[] = {bars[0]->value(), bars[1]->value()};
+    const QSignalBlocker quiet(textBox_);
+    for (const QTextCursor& at : {elsewhere, original})
+        textBox_->setTextCursor(at); // the text box tells each move itself
+    for (int i = 0; i < 2; ++i)
+        bars[i]->setValue(scrolled[i]);
 }
 
 void Narrator::tellRow(QAbstractItemView* list) {
     const QModelIndex current = list->currentIndex();
-    if (!list->hasFocus() || !current.isValid()) return;
+    if (!list->hasFocus()) return;
+    if (!current.isValid()) return tellHeading(list);
     QAccessibleEvent focus(list, QAccessible::Focus);
     focus.setChild(current.row());
     QAccessible::updateAccessibility(&focus);
+}
+
+// A list with the focus and no row selected: its first row, which heads it, as a new text.
+// The player's first step into the list selects and tells a row as usual.
+void Narrator::tellHeading(QAbstractItemView* list) {
+    if (!list->hasFocus() || list->currentIndex().isValid() || !list->model()) return;
+    const QModelIndex first = list->model()->index(0, 0, list->rootIndex());
+    if (first.isValid()) speak(first.data(Qt::DisplayRole).toString());
 }
 
 void Narrator::speak(const QString& text) {

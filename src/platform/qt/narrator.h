@@ -12,8 +12,11 @@
 // - a list that takes the focus tells its current row as the focus right after its own
 //   focus (Orca presents the last focus it gets, and our lists do not let it look up the
 //   row itself): the list, its count and the row are spoken as one;
+// - a list that takes the focus with no row selected (a list opened on its heading, that
+//   the player steps into) has no row to tell: its first row, the heading, is spoken as a
+//   new text right after the list's own focus, and no row becomes current;
 // - a new list that replaces the rows of the list that has the focus is presented the same
-//   way, the list first, then its row;
+//   way, the list first, then its row or its heading;
 // - when the focus lands on the text box together with the text it now shows (a page
 //   after a box or a list), the caret is told before the focus: Orca then takes the text
 //   box as the focus without reading its first line, which the whole text repeats next;
@@ -40,10 +43,12 @@ class Narrator : public QObject {
     // A new text to speak, after the ones already waiting.
     void say(const QString& text);
     // Rows were replaced in `list`: present it anew if it has the focus. Call it after the
-    // rows are in and before the current row is set, so that the row follows the list.
+    // rows are in and before the current row is set, so that the row follows the list
+    // (or, when none is set, the heading does, at the next flush).
     void listReplaced(QAbstractItemView* list);
-    // Speaks what waits: the row of a list that took the focus, then the new texts in
-    // order. Waits for the window to be active again unless `evenIfInactive`.
+    // Speaks what waits: the row (or the heading) of a list that took the focus or got new
+    // rows, then the new texts in order. Waits for the window to be active again unless
+    // `evenIfInactive`.
     void flush(bool evenIfInactive = false);
 
     // A modal box opens: what came before it is spoken now, so it is heard before the
@@ -61,6 +66,7 @@ class Narrator : public QObject {
   private:
     void flushSoon();
     void tellRow(QAbstractItemView* list);
+    void tellHeading(QAbstractItemView* list);
     void tellCaretFirst();
     void speak(const QString& text);
 
@@ -73,5 +79,6 @@ class Narrator : public QObject {
     std::vector<Qt::FocusPolicy> policies_;
     QStringList waiting_;
     QAbstractItemView* rowPending_ = nullptr;
+    QAbstractItemView* headingPending_ = nullptr;
     bool flushPosted_ = false;
 };

@@ -4,8 +4,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -15,6 +17,7 @@
 #include "platform/audio/sdl_audio.h"
 #include "platform/cpu/vector_state.h"
 #include "platform/keyfile/key_file.h"
+#include "platform/qt/answering_wait.h"
 #include "shell/window/window_events.h"
 
 QString fromGameText(const std::string& text) {
@@ -110,8 +113,39 @@ std::optional<std::string> QtPlatform::fileDialog(const FileFilter& filter, bool
     dialog.setLabelText(QFileDialog::Accept,
                         save ? QStringLiteral("保存") : QStringLiteral("打开"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString();
+    // No completion list while a name is typed. It opens as a popup once the folder has
+    // been read, which on a busy machine can be after Return has closed the dialog; the
+    // window then takes the keyboard back while the toolkit still waits for the popup,
+    // and is never made active again: the screen reader finds no window and falls silent.
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setCompleter(nullptr);
+    // A file that is there already is only replaced when the player says so; the question
+    // is asked once the dialog has closed, in a box of the game's window. Asked from inside
+    // the dialog, the box and the dialog close one right after the other, and the desktop
+    // may then give the keyboard back to no window at all: the screen reader falls silent.
+    if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QString chosen = dialog.selectedFiles().constFirst();
+        if (!save || !QFileInfo::exists(chosen) || mayReplace(chosen, dialog.windowTitle()))
+            return QDir::toNativeSeparators(chosen).toStdString();
+        // Not replaced: the dialog again, as it was, for another name.
+    }
+}
+
+bool QtPlatform::mayReplace(const QString& path, const QString& title) {
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(title);
+    box.setText(QStringLiteral("%1 已存在。\n您想要替换它吗？").arg(QFileInfo(path).fileName()));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(QMessageBox::NoIcon);
+    QPushButton* yes = box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 std::optional<std::string> QtPlatform::openFileDialog(const FileFilter& filter) {
@@ -145,13 +179,13 @@ void QtPlatform::stopMusic() {
 Platform::ReadResult QtPlatform::readProtectedFile(const std::string& path,
                                                    const std::string& password) {
     const BackToTheGame back;
-    return keyfile::readProtectedFile(path, password);
+    return runWhileAnswering([&] { return keyfile::readProtectedFile(path, password); });
 }
 
 std::string QtPlatform::writeProtectedFile(const std::string& path, const std::string& password,
                                            const std::string& text) {
     const BackToTheGame back;
-    return keyfile::writeProtectedFile(path, password, text);
+    return runWhileAnswering([&] { return keyfile::writeProtectedFile(path, password, text); });
 }
 
 std::string QtPlatform::programFolder() {

@@ -34,6 +34,8 @@ class QtPlatform : public Platform {
   private:
     QWidget* dialogParent() const;
     std::optional<std::string> fileDialog(const FileFilter& filter, bool save);
+    // Whether the player lets the file at `path` be replaced (a box titled `title`).
+    bool mayReplace(const QString& path, const QString& title);
 
     SdlAudio* audio_;
     QPointer<QWidget> parent_;

@@ -121,7 +121,9 @@ struct WindowModel {
     //   them itself;
     // - a list that takes the keyboard focus, or whose rows change while it has it: the
     //   window presents the list with its selected row (a question with its question, a
-    //   town's menu with its greeting), so such a list needs no mark;
+    //   town's menu with its greeting), or, when no row is selected, with its first row,
+    //   the list's heading, once (the party, a member's details); such a list needs no
+    //   mark;
     // - every other new text is marked the moment the game shows it: a page, a description
     //   written for a selected row, a battle text or result. showText marks what goes into
     //   the text box; announce marks any other text.

@@ -1,0 +1,181 @@
+// The save dialog: no completion popup (one that opens late leaves the window inactive),
+// and saving over a file asks in a box of its own once the dialog has closed.
+//
+// The password-protected store's work (its key derivation takes a noticeable time, the
+// longer the busier the machine) runs off the window's thread: the window goes on with
+// its events meanwhile, as a screen reader waiting on it needs, while the player's keys
+// are held from the game until the store is done.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QThread>
+#include <QTimer>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/qt/answering_wait.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/window_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Counts the key presses that reach a control.
+class KeyCounter : public QObject {
+  public:
+    int presses = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) ++presses;
+        return false;
+    }
+};
+
+class StoreWaitTest : public RealWindowTest {
+  protected:
+    void SetUp() override {
+        RealWindowTest::SetUp();
+        dir = fs::temp_directory_path() / ("yunfeng-store-wait-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        view->textBox()->installEventFilter(&keys);
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        RealWindowTest::TearDown();
+    }
+
+    // On the window's thread, as soon as its events are looked at: notes whether the
+    // store is still at work, and presses Space on the text box.
+    void whileWaiting() {
+        QTimer::singleShot(0, view.get(), [this] {
+            happened.push_back(storeAtWork ? "window's event while the store works"
+                                           : "window's event after the store");
+            pressKey(view->textBox(), Qt::Key_Space);
+        });
+    }
+
+    fs::path dir;
+    KeyCounter keys;
+    bool storeAtWork = false;
+    std::vector<std::string> happened;
+};
+
+// The work itself waits until the window's thread has handled an event: were the work
+// done on that thread, it would wait in vain and come back false.
+TEST_F(StoreWaitTest, TheWorkRunsOnItsOwnThreadWhileTheWindowsEventsGoOn) {
+    std::mutex m;
+    std::condition_variable cv;
+    bool windowWentOn = false;
+    QTimer::singleShot(0, view.get(), [&] {
+        const std::lock_guard<std::mutex> lock(m);
+        windowWentOn = true;
+        cv.notify_all();
+    });
+    QThread* windowThread = QThread::currentThread();
+    QThread* workThread = nullptr;
+    const bool result = runWhileAnswering([&] {
+        workThread = QThread::currentThread();
+        std::unique_lock<std::mutex> lock(m);
+        return cv.wait_for(lock, std::chrono::seconds(30), [&] { return windowWentOn; });
+    });
+    EXPECT_TRUE(result);
+    EXPECT_NE(workThread, windowThread);
+}
+
+// Through the window's platform and the real store: a save written and read back, each
+// while the window handles its events; a key pressed meanwhile reaches no control, and
+// keys reach the game again once the store is done.
+TEST_F(StoreWaitTest, SavingAndLoadingLeaveTheWindowAnsweringWithTheKeysHeld) {
+    QtPlatform store;
+    const std::string file = (dir / "game.scfg").string();
+
+    whileWaiting();
+    storeAtWork = true;
+    const std::string error = store.writeProtectedFile(file, "密码", "[游戏]\r\n1=唐三藏\r\n");
+    storeAtWork = false;
+    EXPECT_EQ(error, "");
+
+    whileWaiting();
+    storeAtWork = true;
+    const Platform::ReadResult read = store.readProtectedFile(file, "密码");
+    storeAtWork = false;
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.text, "[游戏]\r\n1=唐三藏\r\n");
+
+    whileWaiting();
+    storeAtWork = true;
+    EXPECT_FALSE(store.readProtectedFile(file, "别的密码").ok);
+    storeAtWork = false;
+
+    EXPECT_EQ(happened, std::vector<std::string>(3, "window's event while the store works"));
+    EXPECT_EQ(keys.presses, 0);
+    pressKey(view->textBox(), Qt::Key_Space);
+    EXPECT_EQ(keys.presses, 1);
+}
+
+// The save dialog completes no names as they are typed. A name that is taken: the dialog
+// closes first, then the game's box asks; 否 brings the dialog back for another name, 是
+// takes the file.
+TEST_F(StoreWaitTest, TheSaveDialogCompletesNothingAndAsksAboutATakenNameOnceClosed) {
+    std::ofstream(dir / "old.scfg") << "x";
+    const QString folder = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(dir.string()));
+    QtPlatform services;
+    services.setDialogParent(view.get());
+    std::vector<std::string> met;
+    int boxes = 0;
+    QTimer player;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            // No completion popup that could open after the dialog has closed.
+            const auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            met.push_back(name && !name->completer() ? "dialog" : "dialog with completion");
+            if (met.size() > 6) return (void)QMetaObject::invokeMethod(dialog, "reject");
+            dialog->selectFile(QStringLiteral("old.scfg"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            bool dialogShown = false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                dialogShown |= qobject_cast<QFileDialog*>(w) && w->isVisible();
+            met.push_back((dialogShown ? "box over the dialog: " : "box: ") +
+                          box->text().toStdString());
+            const QString wanted = ++boxes == 1 ? QStringLiteral("否") : QStringLiteral("是");
+            for (QAbstractButton* b : box->buttons())
+                if (b->text().startsWith(wanted)) return b->click();
+            box->reject();
+        }
+    });
+    player.start(10);
+    FileFilter filter;
+    filter.title = "保存游戏记录";
+    filter.defaultExtension = "scfg";
+    const std::optional<std::string> chosen = services.saveFileDialog(filter);
+    player.stop();
+    QDir::setCurrent(folder);
+
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(fs::path(*chosen), dir / "old.scfg");
+    EXPECT_EQ(met,
+              (std::vector<std::string>{"dialog", "box: old.scfg 已存在。\n您想要替换它吗？",
+                                        "dialog", "box: old.scfg 已存在。\n您想要替换它吗？"}));
+}
+
+} // namespace
