@@ -59,7 +59,7 @@ void expectWholeItems(QMenu* menu, const std::string& where) {
         action->setEnabled(true);
     menu->popup(QPoint(0, 0));
     QCoreApplication::processEvents();
-    TextRecorder recorder;
+    TextRecorder recorder(menu);
     menu->render(&recorder);
     for (QAction* action : menu->actions()) {
         if (action->isSeparator()) continue;
@@ -105,7 +105,7 @@ TEST_P(MenuTextTest, EveryMenuItemShowsItsWholeTextInsideItsRow) {
     for (QAction* top : view->menuBar()->actions())
         top->setEnabled(true);
 
-    TextRecorder bar;
+    TextRecorder bar(view->menuBar());
     view->menuBar()->render(&bar);
     for (QAction* top : view->menuBar()->actions()) {
         const Painted painted = paintedIn(bar, view->menuBar()->actionGeometry(top));

@@ -33,7 +33,8 @@ class TextRecorder::Engine : public QPaintEngine {
     QTransform transform_;
 };
 
-TextRecorder::TextRecorder() : engine_(new Engine(runs_)) {}
+TextRecorder::TextRecorder(const QPaintDevice* standingInFor)
+    : like_(standingInFor), engine_(new Engine(runs_)) {}
 
 TextRecorder::~TextRecorder() {
     delete engine_;
@@ -44,6 +45,24 @@ QPaintEngine* TextRecorder::paintEngine() const {
 }
 
 int TextRecorder::metric(PaintDeviceMetric metric) const {
+    if (like_) {
+        switch (metric) {
+        case PdmDpiX:
+            return like_->logicalDpiX();
+        case PdmDpiY:
+            return like_->logicalDpiY();
+        case PdmPhysicalDpiX:
+            return like_->physicalDpiX();
+        case PdmPhysicalDpiY:
+            return like_->physicalDpiY();
+        case PdmDevicePixelRatio:
+            return static_cast<int>(like_->devicePixelRatio());
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(like_->devicePixelRatio() * devicePixelRatioFScale());
+        default:
+            break;
+        }
+    }
     switch (metric) {
     case PdmWidth:
     case PdmHeight:
@@ -72,7 +91,7 @@ namespace {
 
 // Whether the style, drawing this menu row, cuts its text short ("继续游…C)").
 bool cutsRowText(const QStyle& style, const QStyleOptionMenuItem& row, const QWidget* menu) {
-    TextRecorder recorder;
+    TextRecorder recorder(menu);
     {
         QPainter painter(&recorder);
         painter.setFont(row.font);

@@ -12,7 +12,8 @@
 void useGameLook();
 
 // A paint device that draws nothing and keeps every run of text painted on it, with where
-// it went and its font: what a widget or style really shows, word for word.
+// it went and its font: what a widget or style really shows, word for word. It measures
+// as the device it stands in for (a widget on its screen), else as a plain screen.
 class TextRecorder : public QPaintDevice {
   public:
     struct Run {
@@ -20,7 +21,7 @@ class TextRecorder : public QPaintDevice {
         QPointF at; // the baseline's left end
         QFont font;
     };
-    TextRecorder();
+    explicit TextRecorder(const QPaintDevice* standingInFor = nullptr);
     ~TextRecorder() override;
     const std::vector<Run>& runs() const { return runs_; }
     QPaintEngine* paintEngine() const override;
@@ -31,5 +32,6 @@ class TextRecorder : public QPaintDevice {
   private:
     class Engine;
     std::vector<Run> runs_;
+    const QPaintDevice* like_;
     Engine* engine_;
 };
