@@ -123,7 +123,7 @@ class WholeMenuTextStyle : public QProxyStyle {
         probe.rect = QRect(QPoint(0, 0), size);
         if (!cutsRowText(*baseStyle(), probe, widget)) return size;
         // The narrowest width that shows the whole text, between one that cuts it and one
-        // wide enough for the text twice over.
+        // wider by the whole text and the row's height.
         int cut = size.width();
         int whole = size.width() + probe.fontMetrics.horizontalAdvance(row->text) + size.height();
         while (whole - cut > 1) {
