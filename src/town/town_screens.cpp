@@ -7,6 +7,7 @@
 #include "shell/base/game_state.h"
 #include "shell/base/platform.h"
 #include "shell/story/story.h"
+#include "shell/window/routing.h"
 #include "town/town.h"
 
 namespace town_screens {
@@ -28,7 +29,7 @@ ListBoxModel& startList(const std::string& heading) {
 
 void showList() {
     WindowModel& w = window();
-    w.choiceList.selected = 0;
+    selectChoiceRow(0);
     w.focus = Control::ChoiceList;
 }
 

@@ -1,4 +1,5 @@
-// The one QApplication of the platform tests, made on first use and kept to the end.
+// The one QApplication of the platform tests, made on first use and kept to the end, with
+// the look the game gives its windows.
 #pragma once
 #include <QApplication>
 #include <QCoreApplication>
@@ -6,13 +7,17 @@
 #include <QWidget>
 #include <cstdlib>
 
+#include "platform/qt/game_look.h"
+
 inline QApplication& testApplication() {
     static int argc = 1;
     static char name[] = "platform_tests";
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QApplication(argc, argv);
+        auto* made = new QApplication(argc, argv);
+        useGameLook();
+        return made;
     }();
     return *app;
 }

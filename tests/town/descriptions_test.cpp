@@ -261,9 +261,8 @@ TEST_F(DescriptionTest, OnlyTownAndViewModesDescribe) {
     }
 }
 
-// The window selects a new screen's first row itself: that describes nothing. The player
-// moving to a row hears the row, then its description, while the keyboard stays on the
-// list.
+// A new screen opens on its heading, which describes nothing. The player moving to a row
+// hears the row, then its description, while the keyboard stays on the list.
 TEST_F(DescriptionTest, OnlyTheRowThePlayerSelectsIsDescribedAndItIsSaidAfterTheRow) {
     game.silver = 1000;
     arriveAt(67);

@@ -10,6 +10,7 @@
 #include "shell/base/game_state.h"
 #include "shell/base/sound.h"
 #include "shell/base/window_model.h"
+#include "shell/window/routing.h"
 #include "town/town.h"
 
 void onPhysicalAttackMenu() {
@@ -48,7 +49,7 @@ void listAttackTargets() {
     lockInput();
     list.enabled = true;
     list.rows.insert(list.rows.begin(), ListRow{"请选择攻击对象：", 0});
-    list.selected = 1;
+    selectChoiceRow(1);
     w.focus = Control::ChoiceList;
 }
 

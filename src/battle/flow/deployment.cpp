@@ -10,6 +10,7 @@
 #include "shell/base/sound.h"
 #include "shell/base/text.h"
 #include "shell/base/window_model.h"
+#include "shell/window/routing.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void showDeploymentList(std::int32_t selectRow) {
     }
     list.addRow("自动安排", ChoiceCode::autoDeploy);
     list.addRow("确定", ChoiceCode::startBattle);
-    list.selected = selectRow;
+    selectChoiceRow(selectRow);
     w.focus = Control::ChoiceList;
 }
 

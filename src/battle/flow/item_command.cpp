@@ -12,6 +12,7 @@
 #include "shell/base/sound.h"
 #include "shell/base/window_model.h"
 #include "shell/records/item.h"
+#include "shell/window/routing.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void onUseItemMenu() {
                         std::to_string(item.count),
                     ChoiceCode::item + i);
     }
-    list.selected = 0;
+    selectChoiceRow(0);
     w.focus = Control::ChoiceList;
 }
 

@@ -13,6 +13,7 @@
 #include "shell/base/platform.h"
 #include "shell/base/sound.h"
 #include "shell/base/window_model.h"
+#include "shell/window/routing.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void presentTargets(const char* header) {
     ListBoxModel& list = w.choiceList;
     list.rows.insert(list.rows.begin(), ListRow{header, 0});
     list.addRow("返回", ChoiceCode::backToSpells);
-    list.selected = 1;
+    selectChoiceRow(1);
     w.focus = Control::ChoiceList;
 }
 
@@ -137,7 +138,7 @@ void listSpells(std::int32_t row) {
                         std::to_string(spell.level),
                     ChoiceCode::spell + s);
     }
-    list.selected = row;
+    selectChoiceRow(row);
     w.focus = Control::ChoiceList;
 }
 

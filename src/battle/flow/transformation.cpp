@@ -12,6 +12,7 @@
 #include "shell/base/platform.h"
 #include "shell/base/sound.h"
 #include "shell/base/window_model.h"
+#include "shell/window/routing.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void listSummonableDeities() {
     }
     if (list.count() == 0) return refuse("ban3", "目前没有任何神灵可供" + w.name + "召唤！");
     list.rows.insert(list.rows.begin(), ListRow{"请选择要召唤的神灵：", 0});
-    list.selected = 0;
+    selectChoiceRow(0);
     view.focus = Control::ChoiceList;
 }
 

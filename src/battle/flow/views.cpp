@@ -11,6 +11,7 @@
 #include "shell/base/sound.h"
 #include "shell/base/text.h"
 #include "shell/base/window_model.h"
+#include "shell/window/routing.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void listCharactersOnStage(std::int32_t row) {
     addGroup(list, "敌人：共", game.enemiesAlive, game.enemies, UnitCode::enemy);
     if (game.alliesAlive > 0)
         addGroup(list, "战友：共", game.alliesAlive, game.allies, UnitCode::ally);
-    list.selected = row;
+    selectChoiceRow(row);
     w.focus = Control::ChoiceList;
 }
 

@@ -1,16 +1,14 @@
 #include "platform/qt/start_program.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/audio/sdl_audio.h"
+#include "platform/qt/game_look.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/base/game_state.h"
@@ -42,21 +40,6 @@ void loadChineseTranslations(QApplication& app) {
     delete translator;
 }
 
-void useChineseFont() {
-    QFont font = QApplication::font();
-    const QStringList preferred = {QStringLiteral("Noto Sans CJK SC"),
-                                   QStringLiteral("Noto Sans SC"),
-                                   QStringLiteral("WenQuanYi Micro Hei")};
-    const QStringList installed = QFontDatabase::families();
-    for (const QString& family : preferred)
-        if (installed.contains(family)) {
-            font.setFamilies({family});
-            break;
-        }
-    font.setPointSize(std::max(font.pointSize(), 12));
-    QApplication::setFont(font);
-}
-
 } // namespace
 
 int startProgram(int argc, char** argv) {
@@ -71,7 +54,7 @@ int startProgram(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("yunfeng"));
     loadChineseTranslations(app);
-    useChineseFont();
+    useGameLook();
 
     SdlAudio audio;
     if (!audio.open())

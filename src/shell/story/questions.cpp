@@ -7,6 +7,7 @@
 #include "shell/base/sound.h"
 #include "shell/base/window_model.h"
 #include "shell/story/story.h"
+#include "shell/window/routing.h"
 
 void askQuestion(std::int32_t q) {
     const QuestionRecord& question = game.questions[q];
@@ -21,7 +22,7 @@ void askQuestion(std::int32_t q) {
     list.addRow("请选择:：");
     for (std::int32_t n = 1; n <= question.answers.length(); ++n)
         list.addRow(question.answers[n], ChoiceCode::answer + 10 * q + n);
-    list.selected = 0;
+    selectChoiceRow(0);
     w.focus = Control::ChoiceList;
 }
 

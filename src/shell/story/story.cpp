@@ -8,6 +8,7 @@
 #include "shell/base/platform.h"
 #include "shell/base/sound.h"
 #include "shell/base/window_model.h"
+#include "shell/window/routing.h"
 #include "shell/window/window_events.h"
 
 namespace {
@@ -192,6 +193,6 @@ void showTownMenu(std::int32_t t) {
     list.addRow("离开", ChoiceCode::leaveTown);
     list.addRow("查看人物情况", ChoiceCode::viewMembers);
     list.addRow("查看操作物品", ChoiceCode::inventory);
-    list.selected = 0;
+    selectChoiceRow(0);
     w.focus = Control::ChoiceList;
 }

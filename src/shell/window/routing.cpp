@@ -84,6 +84,24 @@ DecodedChoice decodeChoice(std::int32_t v) {
     return {};
 }
 
+namespace {
+bool selectEventRunning = false;
+} // namespace
+
+void selectChoiceRow(int row) {
+    ListBoxModel& list = window().choiceList;
+    const int before = list.hasSelection() ? list.selected : -1;
+    list.selected = row;
+    if (!list.hasSelection() || list.selected == before || selectEventRunning) return;
+    struct Running {
+        Running() { selectEventRunning = true; }
+        ~Running() { selectEventRunning = false; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    } running;
+    onChoiceListSelect();
+}
+
 void dispatchChoice() {
     const ListBoxModel& list = window().choiceList;
     // A list the game opened with no row selected takes no choice.
