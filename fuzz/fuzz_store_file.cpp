@@ -16,9 +16,9 @@
 
 namespace {
 
-int file = -1;           // the chosen file: a file in memory, rewritten for each input
-std::string path;        // its name, as the reader opens it
-std::string sealedAgain; // where an accepted text is written again
+int file = -1;    // the chosen file: a file in memory, rewritten for each input
+std::string path; // its name, as the reader opens it
+std::string sealedFolder, sealedAgain; // where an accepted text is written again
 
 void require(bool ok, const char* what) {
     if (ok) return;
@@ -33,7 +33,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     char folder[] = "/tmp/yunfeng-store-fuzz-XXXXXX";
     if (file < 0 || !::mkdtemp(folder)) std::abort();
     path = "/proc/self/fd/" + std::to_string(file);
-    sealedAgain = std::string(folder) + "/again.scfg";
+    sealedFolder = folder;
+    sealedAgain = sealedFolder + "/again.scfg";
+    std::atexit([] {
+        ::unlink(sealedAgain.c_str());
+        ::rmdir(sealedFolder.c_str());
+    });
     return 0;
 }
 

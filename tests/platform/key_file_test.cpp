@@ -455,15 +455,16 @@ TEST_F(KeyFileTest, ASaveRemovesOnlyStaleTemporaryFilesOfOurs) {
     fs::create_directory(dir / ".yunfeng-save-Folder");
     spit(dir / "outside.txt", "the player's");
     fs::create_symlink("outside.txt", dir / ".yunfeng-save-Link12");
+    ASSERT_EQ(::mkfifo((dir / ".yunfeng-save-Pipe12").c_str(), 0600), 0);
 
     ASSERT_EQ(keyfile::writeProtectedFile(file, password, text), "");
     ::close(writing);
     const std::vector<std::string> left = strayFiles(file);
-    EXPECT_EQ(
-        std::set<std::string>(left.begin(), left.end()),
-        (std::set<std::string>{".yunfeng-save-Writes", ".yunfeng-save-notes.txt",
-                               ".yunfeng-save-ABCDEFG", "yunfeng-save-AbC123",
-                               ".yunfeng-save-Folder", "outside.txt", ".yunfeng-save-Link12"}));
+    EXPECT_EQ(std::set<std::string>(left.begin(), left.end()),
+              (std::set<std::string>{".yunfeng-save-Writes", ".yunfeng-save-notes.txt",
+                                     ".yunfeng-save-ABCDEFG", "yunfeng-save-AbC123",
+                                     ".yunfeng-save-Folder", "outside.txt", ".yunfeng-save-Link12",
+                                     ".yunfeng-save-Pipe12"}));
     EXPECT_EQ(slurp(dir / "outside.txt"), "the player's");
 }
 

@@ -160,12 +160,17 @@ void removeStaleTempFiles(const std::string& folder) {
     }
     while (const dirent* entry = ::readdir(listing)) {
         if (!isTempName(entry->d_name)) continue;
+        // Only a plain file is opened at all (a device may act on being opened), and it is
+        // removed only while its name still holds the file that was found unlocked.
+        struct stat named, opened;
+        if (::fstatat(dir, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(named.st_mode) || named.st_uid != ::geteuid())
+            continue;
         Descriptor temp(
             ::openat(dir, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (temp.get() < 0) continue;
-        struct stat opened, named;
-        if (::fstat(temp.get(), &opened) == 0 && S_ISREG(opened.st_mode) &&
-            opened.st_uid == ::geteuid() && ::flock(temp.get(), LOCK_EX | LOCK_NB) == 0 &&
+        if (::fstat(temp.get(), &opened) == 0 && sameFile(opened, named) &&
+            ::flock(temp.get(), LOCK_EX | LOCK_NB) == 0 &&
             ::fstatat(dir, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             sameFile(opened, named))
             ::unlinkat(dir, entry->d_name, 0);
@@ -183,8 +188,8 @@ int makeTempFile(const std::string& folder, std::string& name) {
         // Between making and locking, another run's save may have taken it for stale and
         // be removing it: then make another.
         struct stat opened, named;
-        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-        if (locked && ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+        const bool untaken = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        if (untaken && ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
             sameFile(opened, named))
             return fd;
         ::close(fd);
@@ -212,7 +217,7 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
-Platform::ReadResult read(const std::string& path, const std::string& password) {
+Platform::ReadResult openStore(const std::string& path, const std::string& password) {
     if (sodium_init() < 0) return {false, "", unreadableMessage};
     Bytes file;
     switch (loadFile(path, file)) {
@@ -243,7 +248,7 @@ Platform::ReadResult read(const std::string& path, const std::string& password) 
     return {true, std::move(text), ""};
 }
 
-bool write(const std::string& path, const std::string& password, const std::string& text) {
+bool sealStore(const std::string& path, const std::string& password, const std::string& text) {
     if (sodium_init() < 0 || text.size() > largestSaveText) return false;
 
     // A link is saved through: the file it names is replaced and the link stays.
@@ -300,7 +305,7 @@ bool write(const std::string& path, const std::string& password, const std::stri
 
 Platform::ReadResult readProtectedFile(const std::string& path, const std::string& password) {
     try {
-        return read(path, password);
+        return openStore(path, password);
     } catch (const std::bad_alloc&) {
         return {false, "", unreadableMessage};
     }
@@ -309,7 +314,7 @@ Platform::ReadResult readProtectedFile(const std::string& path, const std::strin
 std::string writeProtectedFile(const std::string& path, const std::string& password,
                                const std::string& text) {
     try {
-        if (write(path, password, text)) return "";
+        if (sealStore(path, password, text)) return "";
     } catch (const std::bad_alloc&) {
     }
     return "无法写入存档文件：" + path;
