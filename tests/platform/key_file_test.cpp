@@ -205,6 +205,15 @@ TEST_F(KeyFileTest, ANewFileGetsOrdinaryPermissionsAndAnOldOneKeepsItsOwn) {
     ASSERT_EQ(keyfile::writeProtectedFile(fresh, password, text), "");
     EXPECT_EQ(fs::status(fresh).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+
+    // A stricter umask, for a file made through a link as for any other.
+    const std::string link = path("link.scfg");
+    fs::create_symlink("private.scfg", link);
+    ::umask(077);
+    ASSERT_EQ(keyfile::writeProtectedFile(link, password, text), "");
+    ::umask(mask);
+    EXPECT_EQ(fs::status(path("private.scfg")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 // The file's layout, as any later version of the game must still open it: magic "YFKF",

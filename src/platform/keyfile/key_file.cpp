@@ -39,8 +39,7 @@ constexpr std::size_t headerSize = sizeof magic + 1 + saltSize + nonceSize;
 // The largest file of ours: the header, the largest text of a saved game, the tag.
 constexpr std::size_t largestFile = headerSize + largestSaveText + tagSize;
 
-// Temporary files are this prefix and six letters or digits (mkstemp's), in the
-// target's folder.
+// Temporary files are this prefix and six letters or digits, in the target's folder.
 constexpr char tempPrefix[] = ".yunfeng-save-";
 constexpr std::size_t tempPrefixSize = sizeof tempPrefix - 1;
 
@@ -178,12 +177,18 @@ void removeStaleTempFiles(const std::string& folder) {
     ::closedir(listing);
 }
 
-// A new temporary file in the folder, locked for as long as it stays open so that no
-// other save takes it for a stale one; -1 when none can be made.
+// A new temporary file in the folder, with the permissions the user's umask gives an
+// ordinary file, and locked for as long as it stays open so that no other save takes it
+// for a stale one; -1 when none can be made.
 int makeTempFile(const std::string& folder, std::string& name) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        name = folder + "/" + tempPrefix + "XXXXXX";
-        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    static constexpr char letters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        name = folder + "/" + tempPrefix;
+        for (int i = 0; i < 6; ++i)
+            name += letters[randombytes_uniform(sizeof letters - 1)];
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) return -1;
         // Between making and locking, another run's save may have taken it for stale and
         // be removing it: then make another.
@@ -208,13 +213,6 @@ bool writeAll(int fd, const unsigned char* data, std::size_t size) {
         size -= static_cast<std::size_t>(n);
     }
     return true;
-}
-
-// The mode a new file of ours gets: what the user's umask allows for an ordinary file.
-mode_t newFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
 }
 
 Platform::ReadResult openStore(const std::string& path, const std::string& password) {
@@ -255,15 +253,10 @@ bool sealStore(const std::string& path, const std::string& password, const std::
     const std::string target = finalTarget(path);
     if (target.empty()) return false;
     // A file the player made read-only stays as it is, whoever runs the game; only a
-    // plain file is ever replaced.
-    mode_t mode;
+    // plain file is ever replaced, and the new one keeps its permissions.
     struct stat st;
-    if (::lstat(target.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR)) return false;
-        mode = st.st_mode & 07777;
-    } else {
-        mode = newFileMode();
-    }
+    const bool replacing = ::lstat(target.c_str(), &st) == 0;
+    if (replacing && (!S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR))) return false;
 
     Bytes file(headerSize + text.size() + tagSize);
     std::memcpy(file.data(), magic, sizeof magic);
@@ -281,8 +274,8 @@ bool sealStore(const std::string& path, const std::string& password, const std::
     file.resize(headerSize + static_cast<std::size_t>(sealedSize));
 
     const std::string folder = folderOf(target);
-    // One save at a time in this run, so that one never takes the other's temporary
-    // file for a stale one.
+    // One save at a time in this run, so that none clears away another's temporary file
+    // in the moment between its making and its locking.
     static std::mutex oneAtATime;
     const std::lock_guard<std::mutex> lock(oneAtATime);
     removeStaleTempFiles(folder);
@@ -290,8 +283,9 @@ bool sealStore(const std::string& path, const std::string& password, const std::
     Descriptor out(makeTempFile(folder, temp));
     if (out.get() < 0) return false;
     // The temporary file stays open, and so locked, until it has its final name.
-    if (!writeAll(out.get(), file.data(), file.size()) || ::fchmod(out.get(), mode) != 0 ||
-        ::fsync(out.get()) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
+    if (!writeAll(out.get(), file.data(), file.size()) ||
+        (replacing && ::fchmod(out.get(), st.st_mode & 07777) != 0) || ::fsync(out.get()) != 0 ||
+        ::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
