@@ -7,9 +7,9 @@
 // refused before anything is read.
 // Writing goes through a temporary file in the target's folder that is renamed over the
 // target, so the old file stays whole until the new one is complete; a save through a
-// symbolic link replaces the file the link names and keeps the link; a file without its
-// owner's write permission is never replaced. Temporary files that a killed save left
-// behind are removed by the next save into their folder.
+// symbolic link replaces the file the link names and keeps the link; only a plain file
+// with its owner's write permission is ever replaced. Temporary files that a killed save
+// left behind are removed by the next save into their folder.
 #pragma once
 #include <string>
 
