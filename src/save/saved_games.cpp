@@ -15,9 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Real saves are under 20 KB; anything far larger is not one of ours.
-constexpr std::size_t kLargestSaveText = 64 * 1024;
-
 // Keys every saved game holds whatever was saved (13 and 38 may be missing).
 bool requiredKey(std::int32_t k) {
     return (k >= 1 && k <= 12) || (k >= 14 && k <= 30) || (k >= 33 && k <= 37) || k == 39 ||
@@ -165,7 +162,7 @@ void applySaveLines() {
 
 CheckedSave checkSaveFileText(const std::string& text) {
     CheckedSave out;
-    if (text.size() > kLargestSaveText) {
+    if (text.size() > largestSaveText) {
         out.problem = "文件过大";
         return out;
     }

@@ -8,6 +8,7 @@
 // staging record before anything changes; a refused file leaves the game exactly as
 // it was.
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,11 @@ inline constexpr const char* savePassword = "tarvinelopsqud";
 inline constexpr const char* saveSection = "GAME";
 // What the player is told about a file that is no saved game of ours.
 inline constexpr const char* unreadableSaveMessage = "存档文件已损坏或密码不符，无法读取。";
+
+// The largest text a saved game may have: real saves are under 20 KB, anything far
+// larger is not one of ours. The store refuses a file that could not hold a text this
+// size or smaller before reading it.
+inline constexpr std::size_t largestSaveText = 64 * 1024;
 
 // A file's plain text (GBK) taken apart and checked: the record to apply, or nothing.
 struct CheckedSave {

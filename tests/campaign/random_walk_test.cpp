@@ -21,6 +21,7 @@
 #include "shell/window/events.h"
 #include "support/game_fixture.h"
 #include "support/journey.h"
+#include "support/test_seed.h"
 
 namespace {
 
@@ -29,7 +30,11 @@ const char* const checkpoint = "/saves/walk-checkpoint.scfg";
 
 class RandomWalkTest : public GameTest {
   protected:
-    std::mt19937 draw{20261212};
+    std::mt19937 draw{static_cast<std::mt19937::result_type>(soakSeed(20261212))};
+    void SetUp() override {
+        GameTest::SetUp();
+        fixChosenTestSeed();
+    }
     int pick(int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); }
 
     std::deque<std::string> lastEvents; // the walk's last steps, for a failure's report

@@ -1,16 +1,26 @@
 // The password-protected store on real files: what it keeps, what it refuses, and that
-// a failed write leaves the old file as it was.
+// a failed write leaves the old file as it was; files that are not what they seem (pipes,
+// devices, huge files, links, write-protected saves) and what killed saves leave behind.
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <set>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "platform/keyfile/key_file.h"
+#include "save/saved_games.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -195,6 +205,276 @@ TEST_F(KeyFileTest, ANewFileGetsOrdinaryPermissionsAndAnOldOneKeepsItsOwn) {
     ASSERT_EQ(keyfile::writeProtectedFile(fresh, password, text), "");
     EXPECT_EQ(fs::status(fresh).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+
+    // A stricter umask, for a file made through a link as for any other.
+    const std::string link = path("link.scfg");
+    fs::create_symlink("private.scfg", link);
+    ::umask(077);
+    ASSERT_EQ(keyfile::writeProtectedFile(link, password, text), "");
+    ::umask(mask);
+    EXPECT_EQ(fs::status(path("private.scfg")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// The file's layout, as any later version of the game must still open it: magic "YFKF",
+// version 1, the salt and the nonce, then the text sealed with XChaCha20-Poly1305 under
+// an Argon2id key (two passes over 32 MiB), the header authenticated with it.
+TEST_F(KeyFileTest, AFileOpensByItsHeaderWithTheWrittenDownKeyDerivation) {
+    const std::string file = path("save.scfg");
+    ASSERT_EQ(keyfile::writeProtectedFile(file, password, text), "");
+    const std::string bytes = slurp(file);
+    constexpr std::size_t header =
+        4 + 1 + crypto_pwhash_SALTBYTES + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+    ASSERT_EQ(bytes.size(), header + text.size() + crypto_aead_xchacha20poly1305_ietf_ABYTES);
+    EXPECT_EQ(bytes.substr(0, 5), std::string("YFKF\x01"));
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const unsigned char* salt = data + 5;
+    const unsigned char* nonce = salt + crypto_pwhash_SALTBYTES;
+
+    ASSERT_GE(sodium_init(), 0);
+    unsigned char key[crypto_aead_xchacha20poly1305_ietf_KEYBYTES];
+    ASSERT_EQ(crypto_pwhash(key, sizeof key, password.data(), password.size(), salt, 2,
+                            32u * 1024u * 1024u, crypto_pwhash_ALG_ARGON2ID13),
+              0);
+    std::string opened(text.size(), '\0');
+    unsigned long long openedSize = 0;
+    ASSERT_EQ(crypto_aead_xchacha20poly1305_ietf_decrypt(
+                  reinterpret_cast<unsigned char*>(opened.data()), &openedSize, nullptr,
+                  data + header, bytes.size() - header, data, header, nonce, key),
+              0);
+    EXPECT_EQ(opened, text);
+}
+
+// The process's largest resident size so far, in KiB.
+long peakMemoryKiB() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Files that cannot hold a saved game of ours, refused before they are read: opening
+// does not wait for a writer, and reading never goes past the size of the largest save.
+struct NotASave {
+    const char* name;
+    std::function<std::string(const fs::path& dir)> make; // gives the file's path
+};
+void PrintTo(const NotASave& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NotASaveTest : public KeyFileTest, public ::testing::WithParamInterface<NotASave> {};
+
+TEST_P(NotASaveTest, IsRefusedAsUnreadableWithoutReadingIt) {
+    const std::string file = GetParam().make(dir);
+    ASSERT_FALSE(file.empty());
+    const long before = peakMemoryKiB();
+    const auto r = keyfile::readProtectedFile(file, password);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.text, "");
+    EXPECT_EQ(r.error, keyfile::unreadableMessage);
+    // Reading the file whole would take hundreds of MB (or all there is, for a device).
+    EXPECT_LT(peakMemoryKiB() - before, 64 * 1024);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, NotASaveTest, ::testing::Values(
+    NotASave{"SparseFileOf400MBWithOurHeader", [](const fs::path& dir) {
+        const fs::path huge = dir / "huge.scfg";
+        spit(huge, std::string("YFKF\x01", 5) + std::string(40, '\x33'));
+        fs::resize_file(huge, 400ull * 1024 * 1024);
+        return huge.string();
+    }},
+    NotASave{"NamedPipe", [](const fs::path& dir) {
+        const fs::path pipe = dir / "pipe.scfg";
+        return ::mkfifo(pipe.c_str(), 0600) == 0 ? pipe.string() : std::string();
+    }},
+    NotASave{"DeviceWithoutEnd", [](const fs::path&) { return std::string("/dev/zero"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST_F(KeyFileTest, TheLargestSaveReadsBackAndNothingLargerIsWrittenOrRead) {
+    const std::string file = path("save.scfg");
+    const std::string largest(largestSaveText, 'x');
+    ASSERT_EQ(keyfile::writeProtectedFile(file, password, largest), "");
+    EXPECT_EQ(keyfile::readProtectedFile(file, password).text, largest);
+
+    const std::string before = slurp(file);
+    EXPECT_EQ(keyfile::writeProtectedFile(file, password, largest + "x"),
+              "无法写入存档文件：" + file);
+    EXPECT_EQ(slurp(file), before);
+    EXPECT_TRUE(strayFiles(file).empty());
+
+    // One byte more than the largest save's file is refused before its sealed text is
+    // opened, as any larger file is.
+    spit(file, before + "x");
+    const auto r = keyfile::readProtectedFile(file, password);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, keyfile::unreadableMessage);
+}
+
+// Saves through symbolic links: the file at the end of the links gets the save (made if
+// it does not exist yet), every link stays the link it was, and the game loads through
+// the link again.
+struct LinkCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links; // link, what it holds ("@": dir)
+    std::string file; // the file at the end of the links, under dir
+    bool fileExists;
+};
+void PrintTo(const LinkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveThroughLinkTest : public KeyFileTest, public ::testing::WithParamInterface<LinkCase> {
+  protected:
+    // Every temporary file of ours under the folder.
+    std::vector<std::string> tempFiles() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::recursive_directory_iterator(dir))
+            if (e.path().filename().string().rfind(".yunfeng-save-", 0) == 0)
+                out.push_back(e.path().string());
+        return out;
+    }
+};
+
+TEST_P(SaveThroughLinkTest, WritesTheLinkedFileAndKeepsTheLinks) {
+    const LinkCase& c = GetParam();
+    fs::create_directories(dir / "games");
+    fs::create_directories(dir / "links");
+    const fs::path file = dir / c.file;
+    if (c.fileExists) {
+        ASSERT_EQ(keyfile::writeProtectedFile(file.string(), password, "旧的"), "");
+    }
+    for (const auto& [link, holds] : c.links) {
+        const std::string target = holds[0] == '@' ? dir.string() + holds.substr(1) : holds;
+        fs::create_symlink(target, dir / link);
+    }
+    const std::string through = (dir / c.links.front().first).string();
+
+    ASSERT_EQ(keyfile::writeProtectedFile(through, password, text), "");
+    for (const auto& [link, holds] : c.links) {
+        ASSERT_TRUE(fs::is_symlink(dir / link)) << link;
+        EXPECT_EQ(fs::read_symlink(dir / link).string(),
+                  holds[0] == '@' ? dir.string() + holds.substr(1) : holds);
+    }
+    EXPECT_EQ(keyfile::readProtectedFile(file.string(), password).text, text);
+    EXPECT_EQ(keyfile::readProtectedFile(through, password).text, text);
+    EXPECT_TRUE(tempFiles().empty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Links, SaveThroughLinkTest, ::testing::Values(
+    LinkCase{"BesideItsFile", {{"save.scfg", "real.scfg"}}, "real.scfg", true},
+    LinkCase{"IntoAnotherFolder", {{"save.scfg", "games/real.scfg"}}, "games/real.scfg", true},
+    LinkCase{"ByAFullPath", {{"save.scfg", "@/games/real.scfg"}}, "games/real.scfg", true},
+    LinkCase{"RelativeToItsOwnFolder", {{"links/save.scfg", "../games/real.scfg"}},
+             "games/real.scfg", true},
+    LinkCase{"ToAnotherLink", {{"save.scfg", "links/middle.scfg"},
+                               {"links/middle.scfg", "../games/real.scfg"}},
+             "games/real.scfg", true},
+    LinkCase{"Dangling", {{"save.scfg", "games/new.scfg"}}, "games/new.scfg", false},
+    LinkCase{"DanglingAtTheEndOfTwo", {{"save.scfg", "links/middle.scfg"},
+                                       {"links/middle.scfg", "@/games/new.scfg"}},
+             "games/new.scfg", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST_F(KeyFileTest, ALinkThatNamesItselfIsNotSavedThrough) {
+    const fs::path loop = dir / "loop.scfg";
+    fs::create_symlink("loop.scfg", loop);
+    EXPECT_EQ(keyfile::writeProtectedFile(loop.string(), password, text),
+              "无法写入存档文件：" + loop.string());
+    EXPECT_TRUE(fs::is_symlink(loop));
+    EXPECT_TRUE(strayFiles(loop).empty());
+}
+
+// Judged by the file's mode, so a game run by root keeps it too.
+TEST_F(KeyFileTest, AWriteProtectedSaveIsKeptWithTheWriteFailure) {
+    const std::string file = path("save.scfg");
+    ASSERT_EQ(keyfile::writeProtectedFile(file, password, text), "");
+    const std::string before = slurp(file);
+    const fs::perms readOnly =
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(file, readOnly);
+    const std::string link = path("link.scfg");
+    fs::create_symlink("save.scfg", link);
+
+    for (const std::string& through : {file, link}) {
+        EXPECT_EQ(keyfile::writeProtectedFile(through, password, "新的文字"),
+                  "无法写入存档文件：" + through);
+        EXPECT_EQ(slurp(file), before);
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, readOnly);
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+    EXPECT_EQ(strayFiles(file), std::vector<std::string>{"link.scfg"});
+    EXPECT_EQ(keyfile::readProtectedFile(file, password).text, text);
+}
+
+TEST_F(KeyFileTest, ANamedPipeIsNeverReplacedByASave) {
+    const fs::path pipe = dir / "pipe.scfg";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(keyfile::writeProtectedFile(pipe.string(), password, text),
+              "无法写入存档文件：" + pipe.string());
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(strayFiles(pipe).empty());
+}
+
+// A save killed while writing (here by the file size limit's signal, in a child process)
+// leaves its temporary file; the next save into the folder removes it.
+TEST_F(KeyFileTest, TheTemporaryFileOfAKilledSaveIsGoneAfterTheNextSave) {
+    const std::string file = path("save.scfg");
+    ASSERT_EQ(keyfile::writeProtectedFile(file, password, text), "");
+    const std::string before = slurp(file);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit none{0, 0}, small{64, 64};
+        ::setrlimit(RLIMIT_CORE, &none);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        keyfile::writeProtectedFile(file, password, std::string(4000, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    const std::vector<std::string> left = strayFiles(file);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].rfind(".yunfeng-save-", 0), 0u) << left[0];
+    EXPECT_EQ(slurp(file), before);
+
+    ASSERT_EQ(keyfile::writeProtectedFile(file, password, "新的文字"), "");
+    EXPECT_TRUE(strayFiles(file).empty());
+    EXPECT_EQ(keyfile::readProtectedFile(file, password).text, "新的文字");
+}
+
+// Only what a killed save of ours leaves is removed: not the file of a save still writing
+// (in another run of the game, holding its file locked), nor anything else.
+TEST_F(KeyFileTest, ASaveRemovesOnlyStaleTemporaryFilesOfOurs) {
+    const std::string file = path("save.scfg");
+    spit(dir / ".yunfeng-save-AbC123", "half a save");
+    spit(dir / ".yunfeng-save-Writes", "a save being written");
+    const int writing = ::open((dir / ".yunfeng-save-Writes").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(writing, 0);
+    ASSERT_EQ(::flock(writing, LOCK_EX), 0);
+    spit(dir / ".yunfeng-save-notes.txt", "the player's");
+    spit(dir / ".yunfeng-save-ABCDEFG", "the player's");
+    spit(dir / "yunfeng-save-AbC123", "the player's");
+    fs::create_directory(dir / ".yunfeng-save-Folder");
+    spit(dir / "outside.txt", "the player's");
+    fs::create_symlink("outside.txt", dir / ".yunfeng-save-Link12");
+    ASSERT_EQ(::mkfifo((dir / ".yunfeng-save-Pipe12").c_str(), 0600), 0);
+
+    ASSERT_EQ(keyfile::writeProtectedFile(file, password, text), "");
+    ::close(writing);
+    const std::vector<std::string> left = strayFiles(file);
+    EXPECT_EQ(std::set<std::string>(left.begin(), left.end()),
+              (std::set<std::string>{".yunfeng-save-Writes", ".yunfeng-save-notes.txt",
+                                     ".yunfeng-save-ABCDEFG", "yunfeng-save-AbC123",
+                                     ".yunfeng-save-Folder", "outside.txt", ".yunfeng-save-Link12",
+                                     ".yunfeng-save-Pipe12"}));
+    EXPECT_EQ(slurp(dir / "outside.txt"), "the player's");
 }
 
 } // namespace

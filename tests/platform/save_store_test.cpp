@@ -1,10 +1,12 @@
 // Saved games through the real password-protected store: a save and a continue, a file
-// with one byte flipped, and saves that cannot be written.
+// with one byte flipped, files that are no saves (a pipe, a device, a huge file), saves
+// through a link, and saves that cannot be written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/keyfile/key_file.h"
@@ -114,6 +116,73 @@ TEST_F(SaveStoreTest, ASaveIntoAReadOnlyFolderLeavesTheOldFileWholeAndNoTempFile
     EXPECT_EQ(store.boxes.size(), 1u);
     EXPECT_EQ(store.effects, std::vector<std::string>{"waitall"});
     EXPECT_EQ(slurp(file), earlier);
+    EXPECT_EQ(filesIn(dir), 1u);
+}
+
+// Continuing from a named pipe, a device without end or a huge file: the game neither
+// waits nor reads them whole; the player is told the file is unreadable and nothing
+// changes.
+TEST_F(SaveStoreTest, AContinueFromAPipeADeviceOrAHugeFileIsRefusedAndChangesNothing) {
+    const fs::path pipe = dir / "pipe.scfg";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path huge = dir / "huge.scfg";
+    std::ofstream(huge, std::ios::binary) << std::string("YFKF\x01", 5) << std::string(40, 'x');
+    fs::resize_file(huge, 400ull * 1024 * 1024);
+    restartProgram();
+    const GameState fresh = game;
+    for (const std::string& chosen : {pipe.string(), std::string("/dev/zero"), huge.string()}) {
+        store.boxes.clear();
+        store.effects.clear();
+        store.fileChoices.push_back(chosen);
+        onContinueMenu();
+        EXPECT_EQ(store.boxTexts(), std::vector<std::string>{keyfile::unreadableMessage}) << chosen;
+        EXPECT_TRUE(game == fresh) << chosen;
+        EXPECT_TRUE(store.effects.empty()) << chosen;
+        EXPECT_TRUE(window().menu(MenuItem::Continue).enabled) << chosen;
+    }
+}
+
+TEST_F(SaveStoreTest, ASaveThroughALinkWritesTheLinkedFileAndTheGameContinuesFromIt) {
+    fs::create_directory(dir / "games");
+    const fs::path link = dir / "game.scfg";
+    fs::create_symlink("games/real.scfg", link); // nothing there yet
+    const GameState before = game;
+    saveAs(link.string());
+    ASSERT_EQ(store.effects, (std::vector<std::string>{"waitall", "save"}));
+    game.silver = 1;
+    onSaveMenu(); // into the same link, over the file it made
+    EXPECT_TRUE(store.boxes.empty());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), "games/real.scfg");
+    EXPECT_EQ(filesIn(dir / "games"), 1u);
+    EXPECT_EQ(filesIn(dir), 2u);
+
+    restartProgram();
+    store.effects.clear();
+    store.fileChoices.push_back(link.string());
+    onContinueMenu();
+    EXPECT_EQ(store.effects, (std::vector<std::string>{"waitall", "finish"}));
+    EXPECT_EQ(game.party, before.party);
+    EXPECT_EQ(game.silver, 1);
+    EXPECT_EQ(game.saveFileName, link.string());
+}
+
+// The player made the save read-only: it is kept as it is, also when the game runs as
+// root, and the player is told the save was not written.
+TEST_F(SaveStoreTest, AWriteProtectedSaveIsKeptAndThePlayerIsTold) {
+    const std::string file = (dir / "game.scfg").string();
+    saveAs(file);
+    const std::string earlier = slurp(file);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    store.effects.clear();
+    game.silver = 1;
+    onSaveMenu();
+    ASSERT_EQ(store.boxTexts(), std::vector<std::string>{"无法写入存档文件：" + file});
+    EXPECT_EQ(store.effects, std::vector<std::string>{"waitall"});
+    EXPECT_TRUE(win().choiceList.enabled);
+    EXPECT_EQ(slurp(file), earlier);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_EQ(filesIn(dir), 1u);
 }
 

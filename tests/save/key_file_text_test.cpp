@@ -14,6 +14,10 @@ struct WriteCase {
     bool written;
     std::string after;
 };
+// A case shows as its name in the test's listing.
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WriteIniValueTest : public ::testing::TestWithParam<WriteCase> {};
 
@@ -53,6 +57,9 @@ struct ReadCase {
     const char* key;
     std::string expected;
 };
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadIniValueTest : public ::testing::TestWithParam<ReadCase> {};
 

@@ -13,6 +13,10 @@ namespace {
 struct KeyRange {
     std::size_t first, last;
 };
+// A shard shows as its keys in the test's listing.
+void PrintTo(const KeyRange& r, std::ostream* os) {
+    *os << "keys " << r.first << " to " << r.last;
+}
 
 class MutationSweepTest : public SaveTest, public ::testing::WithParamInterface<KeyRange> {};
 

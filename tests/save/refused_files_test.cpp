@@ -60,6 +60,10 @@ struct RefusedCase {
     const char* message;      // nullptr: the refusal of a damaged file
     const char* problem = ""; // which check refuses it
 };
+// A case shows as its name in the test's listing.
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RefusedFileTest : public SaveTest, public ::testing::WithParamInterface<RefusedCase> {
   protected:

@@ -39,6 +39,10 @@ struct ClampCase {
     std::int32_t wearerMax; // hpMax for a weapon, mpMax for a garment
     std::int32_t level, experience;
 };
+// A case shows as its name in the test's listing.
+void PrintTo(const ClampCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LevelFiveClampTest : public RestoreRulesTest,
                            public ::testing::WithParamInterface<ClampCase> {};

@@ -74,6 +74,10 @@ struct BattleCase {
     std::int32_t warriors;
     std::int32_t level;
 };
+// A case shows as its name in the test's listing.
+void PrintTo(const BattleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BattleRoundTripTest : public SaveTest, public ::testing::WithParamInterface<BattleCase> {
   protected:

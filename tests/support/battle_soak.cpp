@@ -11,6 +11,7 @@
 #include "support/battle_fixture.h"
 #include "support/field_checks/field_checks.h"
 #include "support/play/play.h"
+#include "support/test_seed.h"
 
 namespace battle_soak {
 
@@ -72,6 +73,7 @@ SoakResult play(Warriors warriors, int tickLimit, std::int32_t roundLimit) {
 
 SoakResult soakStoryBattle(std::int32_t stage, std::int32_t level, Warriors warriors, int tickLimit,
                            std::int32_t roundLimit) {
+    fixChosenTestSeed();
     game.party.clear();
     play::joinSoakParty(stage, level);
     prepareTheParty(warriors);
@@ -82,6 +84,7 @@ SoakResult soakStoryBattle(std::int32_t stage, std::int32_t level, Warriors warr
 
 SoakResult soakPractice(std::int32_t stage, std::int32_t level, Warriors warriors, int tickLimit,
                         std::int32_t roundLimit) {
+    fixChosenTestSeed();
     game.party.clear();
     addMember(2, level);
     prepareTheParty(warriors);

@@ -1,6 +1,7 @@
 // Battles the computer plays on both sides (the warriors charmed for good, or played by
 // its tactics for their own side), battle boxes off, the busy timer ticked by hand, and
-// the field checked between any two events.
+// the field checked between any two events. They play with the test's fixed seed, or
+// with the one YUNFENG_TEST_SEED chooses (support/test_seed.h).
 #pragma once
 #include <cstdint>
 #include <string>

@@ -9,6 +9,7 @@
 
 #include "shell/base/codes.h"
 #include "shell/window/events.h"
+#include "support/test_seed.h"
 #include "support/transcript_file.h"
 #include "town/town_test_support.h"
 
@@ -119,7 +120,8 @@ struct Watch {
 TEST_F(TownVisitTest, SeededKeysThroughEveryTownOnBothRoutesKeepThePartysCountsSound) {
     for (const std::int32_t row : {3, 4, 5})
         addMember(row, 20);
-    std::mt19937 draw(20261212);
+    fixChosenTestSeed();
+    std::mt19937 draw(static_cast<std::mt19937::result_type>(soakSeed(20261212)));
     const auto pick = [&](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
     const std::vector<std::optional<std::string>> typed = {
         "1",    "2",          "3",           "12",         "0",           "-5",           "",
