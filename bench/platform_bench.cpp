@@ -2,7 +2,9 @@
 // game state allocated, the main window created (its created event fills the built-in
 // tables and starts the title music) and shown, and the event loop run until nothing
 // is left to do, with the process's peak memory as a counter (targets: under 0.5 s and
-// under 100 MB). Then loading a saved game's protected file.
+// under 100 MB). Then loading a saved game's protected file, and refusing files that are
+// no saved game at all: a pipe, an endless device and a huge file (target: at once, in
+// bounded memory).
 #include <benchmark/benchmark.h>
 
 #include <QAbstractEventDispatcher>
@@ -12,6 +14,8 @@
 #include <cstdlib>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "battle/units/units.h"
@@ -182,6 +186,49 @@ void BM_ReadProtectedFile(benchmark::State& state) {
     ::rmdir(folder);
 }
 BENCHMARK(BM_ReadProtectedFile)->Unit(benchmark::kMillisecond);
+
+// A chosen file that cannot be a saved game is refused before it is read: a named pipe
+// no one writes to, /dev/zero, and a sparse 400 MB file that begins like a save. The
+// process's peak memory is a counter: refusing must not read the file into memory.
+void BM_RefuseFileThatIsNoSave(benchmark::State& state) {
+    char folder[] = "/tmp/yunfeng-bench-XXXXXX";
+    if (!::mkdtemp(folder)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    std::string path;
+    switch (state.range(0)) {
+    case 0:
+        path = std::string(folder) + "/pipe.scfg";
+        if (::mkfifo(path.c_str(), 0600) != 0) state.SkipWithError("no pipe");
+        break;
+    case 1:
+        path = "/dev/zero";
+        break;
+    default: {
+        path = std::string(folder) + "/huge.scfg";
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const bool made = fd >= 0 && ::write(fd, "YFKF\1", 5) == 5 &&
+                          ::ftruncate(fd, 400LL * 1024 * 1024) == 0;
+        if (fd >= 0) ::close(fd);
+        if (!made) state.SkipWithError("no huge file");
+        break;
+    }
+    }
+    resetPeakMemory();
+    for (auto _ : state) {
+        auto r = keyfile::readProtectedFile(path, "bench");
+        if (r.ok) state.SkipWithError("a file that is no save was read");
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["peak_MB"] = peakMegabytes();
+    if (path.rfind(folder, 0) == 0) std::remove(path.c_str());
+    ::rmdir(folder);
+}
+BENCHMARK(BM_RefuseFileThatIsNoSave)
+    ->ArgName("pipe_zero_huge")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
