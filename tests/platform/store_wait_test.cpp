@@ -146,10 +146,12 @@ TEST_F(StoreWaitTest, TheSaveDialogCompletesNothingAndAsksAboutATakenNameOnceClo
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             // No completion popup that could open after the dialog has closed.
-            const auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             met.push_back(name && !name->completer() ? "dialog" : "dialog with completion");
-            if (met.size() > 6) return (void)QMetaObject::invokeMethod(dialog, "reject");
-            dialog->selectFile(QStringLiteral("old.scfg"));
+            if (!name || met.size() > 6) return (void)QMetaObject::invokeMethod(dialog, "reject");
+            // Typed, as the player does: the dialog's own selectFile leaves a name field
+            // that has the focus as it is.
+            name->setText(QStringLiteral("old.scfg"));
             QMetaObject::invokeMethod(dialog, "accept");
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             bool dialogShown = false;
@@ -171,7 +173,7 @@ TEST_F(StoreWaitTest, TheSaveDialogCompletesNothingAndAsksAboutATakenNameOnceClo
     player.stop();
     QDir::setCurrent(folder);
 
-    ASSERT_TRUE(chosen.has_value());
+    ASSERT_TRUE(chosen.has_value()) << ::testing::PrintToString(met);
     EXPECT_EQ(fs::path(*chosen), dir / "old.scfg");
     EXPECT_EQ(met,
               (std::vector<std::string>{"dialog", "box: old.scfg 已存在。\n您想要替换它吗？",
