@@ -24,6 +24,7 @@
 #include "shell/base/game_state.h"
 #include "shell/base/step_queue.h"
 #include "shell/base/window_model.h"
+#include "shell/window/connect_game.h"
 #include "shell/window/events.h"
 #include "silent_platform.h"
 #include "support/field_checks/field_checks.h"
@@ -38,6 +39,7 @@ void BM_BuildEveryTable(benchmark::State& state) {
     SilentPlatform silent;
     setPlatform(&silent);
     allocateGameState();
+    connectGame();
     for (auto _ : state) {
         buildDataTables();
         benchmark::DoNotOptimize(game.catalogue[1].name.data());

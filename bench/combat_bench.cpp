@@ -14,6 +14,7 @@
 #include "shell/base/game_state.h"
 #include "shell/base/platform.h"
 #include "shell/base/window_model.h"
+#include "shell/window/connect_game.h"
 #include "silent_platform.h"
 
 namespace {
@@ -22,6 +23,7 @@ constexpr std::int32_t monkRow = 1, snakeRow = 51, level = 30;
 
 void setUpField() {
     allocateGameState();
+    connectGame();
     resetWindowModel();
     window().menu(MenuItem::BattleInfo).checked = false;
     buildDataTables();

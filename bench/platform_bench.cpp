@@ -29,6 +29,7 @@
 #include "shell/base/platform.h"
 #include "shell/base/step_queue.h"
 #include "shell/base/window_model.h"
+#include "shell/window/connect_game.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ void BM_FirstWindowOfTheProcess(benchmark::State& state) {
         setPlatform(&services);
         resetWindowModel();
         allocateGameState();
+        connectGame();
         {
             MainWindow window;
             window.show();
@@ -111,6 +113,7 @@ void BM_StartUpToIdleWindow(benchmark::State& state) {
         resetWindowModel();
         clearHandOffs();
         allocateGameState();
+        connectGame();
         {
             MainWindow window;
             window.show();
@@ -139,6 +142,7 @@ void BM_UnitMadeAfterThePaint(benchmark::State& state) {
     resetWindowModel();
     clearHandOffs();
     allocateGameState();
+    connectGame();
     {
         MainWindow window;
         window.show();

@@ -15,6 +15,7 @@
 #include "shell/base/game_state.h"
 #include "shell/base/platform.h"
 #include "shell/base/window_model.h"
+#include "shell/window/connect_game.h"
 #include "silent_platform.h"
 
 namespace {
@@ -31,6 +32,7 @@ const Games& games() {
         static SilentPlatform platform;
         setPlatform(&platform);
         allocateGameState();
+        connectGame();
         resetWindowModel();
         buildDataTables();
         Games out{game, window(), {}};

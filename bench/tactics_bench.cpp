@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "battle/action_end.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/tactics/tactics.h"

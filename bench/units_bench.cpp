@@ -7,6 +7,7 @@
 
 #include "battle/units/units.h"
 #include "shell/base/game_state.h"
+#include "shell/window/connect_game.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ namespace {
 // garment with their classes.
 void buildWorld() {
     allocateGameState();
+    connectGame();
     ElementRecord& wood = game.elements[Element::wood];
     wood.name = "木";
     wood.number = Element::wood;

@@ -9,6 +9,7 @@
 #include "shell/base/platform.h"
 #include "shell/base/random.h"
 #include "shell/base/window_model.h"
+#include "shell/window/connect_game.h"
 
 class FuzzPlatform : public Platform {
   public:
@@ -45,6 +46,7 @@ inline void startFuzzedProgram() {
     setPlatform(&platform);
     fixRandomSeed(20261212);
     allocateGameState();
+    connectGame();
     resetWindowModel();
     buildDataTables();
 }

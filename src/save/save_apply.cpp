@@ -5,13 +5,14 @@
 #include "battle/flow/battle_flow.h"
 #include "battle/units/units.h"
 #include "data/campaign/campaign_tables.h"
+#include "data/campaign/route_rule.h"
 #include "data/maps/stage_maps.h"
 #include "save/save_record.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
 #include "shell/base/sound.h"
+#include "shell/base/story_way.h"
 #include "shell/base/window_model.h"
-#include "shell/story/story.h"
 
 namespace {
 
@@ -280,7 +281,7 @@ void applySaveRecord(const SaveRecord& r) {
 
     restoreParty(r);
     if (town) {
-        showTownMenu(currentTown());
+        returnToTownMenu(currentTown());
     } else {
         restoreWarriors(r);
         restoreComputerUnits(game.enemies, r.enemies, UnitCode::enemy, UnitKind::enemy);

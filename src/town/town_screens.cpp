@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "data/campaign/route_rule.h"
 #include "shell/base/game_state.h"
 #include "shell/base/platform.h"
-#include "shell/story/story.h"
-#include "shell/window/routing.h"
+#include "shell/base/window_model.h"
 #include "town/town.h"
 
 namespace town_screens {

@@ -5,7 +5,7 @@
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
 #include "shell/base/platform.h"
-#include "shell/story/story.h"
+#include "shell/base/story_way.h"
 #include "town/town.h"
 #include "town/town_screens.h"
 
@@ -47,7 +47,7 @@ void travelTo(std::int32_t k) {
         return;
     const std::int32_t p = town.destinations[k];
     const PlotNode& page = game.plotNodes[p];
-    showPlotNode(page.done != 0 ? page.donePage : p);
+    continueStoryAt(page.done != 0 ? page.donePage : p);
 }
 
 } // namespace

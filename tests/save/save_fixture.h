@@ -15,6 +15,7 @@
 #include "shell/base/random.h"
 #include "shell/base/window_model.h"
 #include "shell/story/story.h"
+#include "shell/window/connect_game.h"
 #include "support/game_fixture.h"
 #include "support/play/play.h"
 
@@ -182,6 +183,7 @@ class SaveTest : public GameTest {
 
     void restartProgram() {
         allocateGameState();
+        connectGame();
         resetWindowModel();
         fixRandomSeed(77);
         buildDataTables();

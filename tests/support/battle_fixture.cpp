@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 
+#include "battle/battlefield.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"

@@ -3,6 +3,7 @@
 #include "data/data_tables.h"
 #include "shell/base/random.h"
 #include "shell/base/step_queue.h"
+#include "shell/window/connect_game.h"
 
 void GameTest::SetUp() {
     setPlatform(&fake);
@@ -10,6 +11,7 @@ void GameTest::SetUp() {
     resetWindowModel();
     clearHandOffs();
     allocateGameState();
+    connectGame();
 }
 
 void GameTest::TearDown() {

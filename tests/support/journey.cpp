@@ -8,7 +8,9 @@
 #include <set>
 #include <utility>
 
+#include "battle/battlefield.h"
 #include "battle/flow/battle_steps.h"
+#include "data/campaign/route_rule.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_mode.h"
 #include "shell/base/game_state.h"
@@ -16,6 +18,7 @@
 #include "shell/base/window_model.h"
 #include "shell/records/map_cell.h"
 #include "shell/story/story.h"
+#include "shell/window/connect_game.h"
 #include "shell/window/events.h"
 #include "support/battle_fixture.h"
 #include "support/play/play.h"
@@ -462,6 +465,7 @@ std::string sceneSnapshot() {
 void continueInFreshProgram(ScriptedPlatform& fake, const std::string& file) {
     clearHandOffs();
     allocateGameState();
+    connectGame();
     resetWindowModel();
     events::windowCreated();
     fake.fileChoices.push_back(file);

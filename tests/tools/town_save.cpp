@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "data/campaign/route_rule.h"
 #include "platform/keyfile/key_file.h"
 #include "save/saved_games.h"
 #include "shell/base/game_mode.h"
@@ -17,6 +18,7 @@
 #include "shell/base/step_queue.h"
 #include "shell/base/window_model.h"
 #include "shell/story/story.h"
+#include "shell/window/connect_game.h"
 #include "support/journey.h"
 #include "support/scripted_platform.h"
 
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
     resetWindowModel();
     clearHandOffs();
     allocateGameState();
+    connectGame();
 
     journey::Hooks hooks;
     hooks.stopWhen = [] { return game.gameMode == GameMode::Town; };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/units/units.h"
+#include "data/campaign/route_rule.h"
 #include "shell/base/codes.h"
 #include "town/town_test_support.h"
 

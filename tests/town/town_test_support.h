@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/campaign/route_rule.h"
 #include "shell/base/game_state.h"
 #include "shell/base/step_queue.h"
 #include "shell/story/story.h"

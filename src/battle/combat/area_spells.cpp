@@ -2,11 +2,10 @@
 // within the spell's reach of a centre cell, logged and ended once.
 #include <string>
 
+#include "battle/action_end.h"
 #include "battle/battle_info.h"
 #include "battle/combat/combat.h"
 #include "battle/combat/spell_casting.h"
-#include "battle/flow/battle_flow.h"
-#include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/action_end.h"
 #include "battle/battle_info.h"
 #include "battle/combat/combat.h"
 #include "battle/combat/spell_casting.h"
-#include "battle/flow/battle_flow.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"

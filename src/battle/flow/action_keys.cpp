@@ -4,13 +4,13 @@
 #include <string>
 
 #include "battle/battle_info.h"
+#include "battle/battlefield.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
 #include "shell/base/sound.h"
 #include "shell/base/window_model.h"
-#include "shell/window/events.h"
 
 namespace {
 

@@ -22,11 +22,14 @@ void useItem(std::int32_t item);
 void summonDeity(std::int32_t deity);
 // Back to the acting warrior's walk (from a view or an abandoned command).
 void resumeWalking();
-// Enter on the choice list: a target row's special attack (and the inventory's swaps).
-void onChoiceListEnter();
+// Enter on a row of the attack targets (a row value `v`): the weapon class's special
+// attack, when the warrior's level allows it. Other rows take no Enter.
+void chooseSpecialAttack(std::int32_t v);
 
-// Ends the acting unit's action and hands the turn on.
-void endAction();
+// The turn cycle's end of an action, installed as every action's end (endAction): the
+// acting unit's after-effects and defeat check, a warrior's loot, the outcome, and the
+// hand-off to the next turn, the next round, the victory, the town or the game over.
+void settleAction();
 // A tick of the busy timer: the next queued sound, or the end of the action.
 void onBusyTimer();
 

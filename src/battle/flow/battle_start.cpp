@@ -2,6 +2,7 @@
 // and allies are made at the party's level, and round 1 begins.
 #include <string>
 
+#include "battle/battlefield.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/party.h"
 #include "battle/units/units.h"

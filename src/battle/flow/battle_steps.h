@@ -9,18 +9,6 @@
 #include "shell/records/map_cell.h"
 #include "shell/records/stage.h"
 
-// The stage being fought.
-const StageRecord& battleStage();
-// The warrior whose turn it is.
-CharacterRecord& actingWarrior();
-// Whether (x, y) lies on the stage's map.
-bool onMap(std::int32_t x, std::int32_t y);
-
-// Ends the action as battle info says: on, `box` is shown (an empty one is not) and the
-// action ends at once; off, input is locked and the busy timer ticks at `periodMs` to
-// play the queued sounds and end it.
-void endActionTelling(const std::string& box, int periodMs);
-
 // Battle start and rounds.
 // Stands the unit on (x, y) and writes it into that cell as entry `slot` of list `side`.
 void standOn(CharacterRecord& unit, std::int32_t x, std::int32_t y, std::int32_t side,
@@ -53,16 +41,6 @@ List<std::int32_t> buildTurnOrder();
 void showDeploymentList(std::int32_t selectRow);
 void placeCharacterAtCursor();
 
-// Walking. A cell is closed to a unit this round by its blocking, its gate, passage,
-// key item or event condition, or (for one that neither floats nor flies) because it
-// may not be stopped on and the round of passing on foot is over.
-bool cellClosed(const MapCell& cell, bool floatsOrFlies);
-bool floatsOrFlies(const CharacterRecord& unit);
-// A step of a computer-run unit's imagined walk: closed as for walking, and a cell that
-// holds a unit of another list stops it as a cannot-stop cell would (passable while the
-// round is below the cell's enterableBeforeRound). Floating or flying carries the unit
-// over both, but not on the walk's last step.
-bool walkStepClosed(const MapCell& cell, const CharacterRecord& unit, bool lastStep);
 bool isWithinMoveRange(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                        std::int32_t unitCode);
 void moveWarriorTo(std::int32_t x, std::int32_t y);

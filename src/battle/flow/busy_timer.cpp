@@ -2,22 +2,13 @@
 // tick from the queue, and the action ends once the queue is empty.
 #include <string>
 
+#include "battle/action_end.h"
 #include "battle/battle_info.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "shell/base/game_state.h"
 #include "shell/base/platform.h"
 #include "shell/base/sound.h"
-
-void endActionTelling(const std::string& box, int periodMs) {
-    if (battleInfoOn()) {
-        if (!box.empty()) showMessage(box);
-        endAction();
-    } else {
-        lockInput();
-        setBusyTimer(periodMs);
-    }
-}
 
 void onBusyTimer() {
     lockInput();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/battle_info.h"
+#include "battle/battlefield.h"
 #include "battle/combat/combat.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
@@ -10,8 +11,6 @@
 #include "shell/base/game_state.h"
 #include "shell/base/sound.h"
 #include "shell/base/window_model.h"
-#include "shell/window/routing.h"
-#include "town/town.h"
 
 void onPhysicalAttackMenu() {
     if (game.gameMode != GameMode::Walk) return;
@@ -53,8 +52,6 @@ void listAttackTargets() {
     w.focus = Control::ChoiceList;
 }
 
-namespace {
-// Enter on a target row: the weapon class's special attack, when the level allows it.
 void chooseSpecialAttack(std::int32_t v) {
     if (v < ChoiceCode::attackTarget + UnitCode::enemy + 1 ||
         v > ChoiceCode::attackTarget + UnitCode::enemy + 99)
@@ -66,12 +63,4 @@ void chooseSpecialAttack(std::int32_t v) {
     performPhysicalAttack(UnitCode::warrior + game.actingWarrior, v - ChoiceCode::attackTarget,
                           game.battlefield[game.cursorX][game.cursorY].element,
                           warrior.weapon.weaponClass.number);
-}
-} // namespace
-
-void onChoiceListEnter() {
-    const std::int32_t v = window().choiceList.selectedValue();
-    if (v >= ChoiceCode::inventory + 1 && v <= ChoiceCode::inventory + 999)
-        return swapEquipment(v - ChoiceCode::inventory);
-    chooseSpecialAttack(v);
 }

@@ -2,6 +2,7 @@
 // them with the view cursor, or lets the rest be placed, and starts the battle.
 #include <string>
 
+#include "battle/battlefield.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "shell/base/codes.h"
@@ -10,7 +11,6 @@
 #include "shell/base/sound.h"
 #include "shell/base/text.h"
 #include "shell/base/window_model.h"
-#include "shell/window/routing.h"
 
 namespace {
 

@@ -3,15 +3,17 @@
 // next turn, the next round, the victory, the town or the game over.
 #include <string>
 
+#include "battle/battlefield.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
+#include "data/campaign/route_rule.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
 #include "shell/base/platform.h"
 #include "shell/base/sound.h"
 #include "shell/base/step_queue.h"
-#include "shell/story/story.h"
+#include "shell/base/story_way.h"
 
 namespace {
 
@@ -88,12 +90,12 @@ void losePractice() {
     game.enemiesAlive = 0;
     playSound("exerciselose");
     showMessage("此次武馆练习以失败告终！");
-    handOff(stepOf<enterTown>(currentTown()));
+    handOff(stepOf<arriveInTown>(currentTown()));
 }
 
 } // namespace
 
-void endAction() {
+void settleAction() {
     const std::int32_t code = game.turnOrder[game.turnIndex];
     CharacterRecord u = UnitCode::isFieldUnit(code) ? storedUnit(code) : CharacterRecord{};
     const bool standing = u.hp >= 1;

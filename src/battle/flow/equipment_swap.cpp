@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "battle/action_end.h"
 #include "battle/battle_info.h"
+#include "battle/battlefield.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"

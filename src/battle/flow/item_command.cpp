@@ -2,7 +2,9 @@
 // on itself as its whole action.
 #include <string>
 
+#include "battle/action_end.h"
 #include "battle/battle_info.h"
+#include "battle/battlefield.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
@@ -12,7 +14,6 @@
 #include "shell/base/sound.h"
 #include "shell/base/window_model.h"
 #include "shell/records/item.h"
-#include "shell/window/routing.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 // it is the warrior's action.
 #include <string>
 
+#include "battle/action_end.h"
+#include "battle/battlefield.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/party.h"

@@ -2,15 +2,17 @@
 // martial hall's practice, its town), and the game over.
 #include <string>
 
+#include "battle/battlefield.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/party.h"
 #include "battle/units/units.h"
+#include "data/campaign/route_rule.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
 #include "shell/base/platform.h"
 #include "shell/base/sound.h"
-#include "shell/story/story.h"
-#include "shell/window/window_events.h"
+#include "shell/base/story_way.h"
+#include "shell/base/window_model.h"
 
 namespace {
 
@@ -98,12 +100,12 @@ void winBattle() {
         items += game.items[item].name + "，";
     }
     if (!items.empty()) showMessage("另外，唐僧等人还获得了" + items + "的物品奖励！");
-    if (stage.practice == 0) return showPlotNode(stage.victoryPage);
+    if (stage.practice == 0) return continueStoryAt(stage.victoryPage);
     const std::int32_t town = currentTown();
     playMusic(game.towns[town].music);
     showMessage(game.warriors[1].name +
                 "圆满地完成了此次武馆操练，拜谢了众位教头，心满意足地离开了武馆。");
-    showTownMenu(town);
+    returnToTownMenu(town);
 }
 
 void showGameOver() {

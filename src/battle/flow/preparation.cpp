@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/battle_state.h"
+#include "battle/battlefield.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
@@ -12,19 +13,6 @@
 #include "shell/base/platform.h"
 #include "shell/base/sound.h"
 #include "shell/base/window_model.h"
-
-const StageRecord& battleStage() {
-    return game.stages[game.currentStage];
-}
-
-CharacterRecord& actingWarrior() {
-    return game.warriors[game.actingWarrior];
-}
-
-bool onMap(std::int32_t x, std::int32_t y) {
-    const StageRecord& stage = battleStage();
-    return x >= 1 && y >= 1 && x <= stage.mapWidth && y <= stage.mapHeight;
-}
 
 void standOn(CharacterRecord& unit, std::int32_t x, std::int32_t y, std::int32_t side,
              std::int32_t slot) {

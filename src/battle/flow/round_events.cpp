@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/battlefield.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "battle/action_end.h"
+#include "battle/battlefield.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/tactics/tactics.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/battle_info.h"
+#include "battle/battlefield.h"
 #include "battle/combat/combat.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
@@ -13,7 +14,6 @@
 #include "shell/base/platform.h"
 #include "shell/base/sound.h"
 #include "shell/base/window_model.h"
-#include "shell/window/routing.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // its page.
 #include <string>
 
+#include "battle/battlefield.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/party.h"
 #include "battle/units/units.h"

@@ -3,7 +3,9 @@
 // rest of the battle.
 #include <string>
 
+#include "battle/action_end.h"
 #include "battle/battle_info.h"
+#include "battle/battlefield.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
@@ -12,7 +14,6 @@
 #include "shell/base/platform.h"
 #include "shell/base/sound.h"
 #include "shell/base/window_model.h"
-#include "shell/window/routing.h"
 
 namespace {
 

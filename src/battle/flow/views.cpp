@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battlefield.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "shell/base/codes.h"
@@ -11,7 +12,6 @@
 #include "shell/base/sound.h"
 #include "shell/base/text.h"
 #include "shell/base/window_model.h"
-#include "shell/window/routing.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // Walking the acting warrior cell by cell, and settling it on the cell it walked to.
+#include "battle/action_end.h"
 #include "battle/battle_info.h"
+#include "battle/battlefield.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
@@ -7,32 +9,6 @@
 #include "shell/base/game_state.h"
 #include "shell/base/sound.h"
 #include "shell/base/window_model.h"
-
-bool floatsOrFlies(const CharacterRecord& unit) {
-    return unit.floatTurns > 0 || (unit.formStage != 0 && unit.formFlies != 0);
-}
-
-bool cellClosed(const MapCell& cell, bool floatsOrFlies) {
-    if (cell.blocking == MapCellBlocking::cannotCross) return true;
-    if (cell.openAfterEvents >= game.eventCursor) return true;
-    if (!passageOpen(cell, game.roundNumber)) return true;
-    if (cell.gateLocation >= 1) {
-        // A gate names a location of the stage; one beyond the list (only a damaged
-        // saved game could hold it) never opens.
-        const List<std::int32_t>& done = battleStage().locationDone;
-        if (cell.gateLocation > done.length() || done[cell.gateLocation] == 0) return true;
-    }
-    if (cell.keyItem >= 1 && game.items[cell.keyItem].count < cell.keyItemCount) return true;
-    return cell.blocking == MapCellBlocking::cannotStop && !floatsOrFlies &&
-           game.roundNumber >= cell.enterableBeforeRound;
-}
-
-bool walkStepClosed(const MapCell& cell, const CharacterRecord& unit, bool lastStep) {
-    const bool carried = floatsOrFlies(unit) && !lastStep;
-    if (cellClosed(cell, carried)) return true;
-    const bool othersUnit = cell.occupant > 0 && cell.occupantSlots[unit.side] == 0;
-    return othersUnit && !carried && game.roundNumber >= cell.enterableBeforeRound;
-}
 
 bool isWithinMoveRange(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                        std::int32_t unitCode) {

@@ -2,9 +2,9 @@
 // through the weapon blow or a spell routine, or only moves and ends its action.
 #include <string>
 
+#include "battle/action_end.h"
 #include "battle/battle_info.h"
 #include "battle/combat/combat.h"
-#include "battle/flow/battle_flow.h"
 #include "battle/tactics/tactics.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"

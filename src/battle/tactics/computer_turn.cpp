@@ -1,6 +1,6 @@
 // A computer-run unit's turn: random walks inside its range, every unit on the field
 // rated from each walk's cell, and the best rating carried out.
-#include "battle/flow/battle_steps.h"
+#include "battle/battlefield.h"
 #include "battle/tactics/spell_sheet.h"
 #include "battle/tactics/tactics.h"
 #include "battle/units/units.h"

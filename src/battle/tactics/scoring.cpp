@@ -2,7 +2,7 @@
 // friend, is worth from one cell. They only read (the units in place) and draw.
 #include <algorithm>
 
-#include "battle/flow/battle_steps.h"
+#include "battle/battlefield.h"
 #include "battle/tactics/spell_sheet.h"
 #include "battle/tactics/tactics.h"
 #include "battle/units/units.h"

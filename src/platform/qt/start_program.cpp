@@ -13,6 +13,7 @@
 #include "platform/qt/qt_platform.h"
 #include "shell/base/game_state.h"
 #include "shell/base/platform.h"
+#include "shell/window/connect_game.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ int startProgram(int argc, char** argv) {
     setPlatform(&services);
 
     allocateGameState();
+    connectGame();
     // Runs after startProgram has returned, when the window is long gone.
     std::atexit(freeGameState);
 

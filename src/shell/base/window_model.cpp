@@ -55,6 +55,9 @@ WindowModel& theModel() {
     return m;
 }
 
+void (*choiceRowSelected)() = nullptr;
+bool choiceRowEventRunning = false;
+
 } // namespace
 
 const std::array<MenuItemInfo, menuItemCount>& menuBar() {
@@ -88,4 +91,27 @@ WindowModel& window() {
 
 void resetWindowModel() {
     theModel() = freshModel();
+}
+
+void selectChoiceRow(int row) {
+    ListBoxModel& list = window().choiceList;
+    const int before = list.hasSelection() ? list.selected : -1;
+    list.selected = row;
+    if (!list.hasSelection() || list.selected == before || choiceRowEventRunning) return;
+    if (!choiceRowSelected) fatalError("内部错误：选择列表框的选中事件没有处理程序");
+    struct Running {
+        Running() { choiceRowEventRunning = true; }
+        ~Running() { choiceRowEventRunning = false; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    } running;
+    choiceRowSelected();
+}
+
+void installChoiceRowSelected(void (*handler)()) {
+    choiceRowSelected = handler;
+}
+
+void closeMainWindow() {
+    window().closeRequested = true;
 }

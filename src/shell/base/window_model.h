@@ -71,6 +71,10 @@ namespace Key {
 constexpr int Enter = 13, Escape = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36,
               Left = 37, Up = 38, Right = 39, Down = 40;
 }
+// Modifier bits that come with a key; the game acts on keys only when none is held.
+namespace Modifier {
+constexpr int none = 0, shift = 1, ctrl = 2, alt = 4;
+}
 
 struct ListRow {
     std::string text;
@@ -155,3 +159,18 @@ struct WindowModel {
 WindowModel& window();
 // Puts the model back to the state of a newly created window.
 void resetWindowModel();
+
+// The game selects row `row` (0-based) of the choice list. The list raises its
+// row-selected event whenever its selected row changes, for a row the game selects as for
+// one the player moves to, so the event's handler runs at once: in a town or a battle
+// view the row is described, and a heading row empties the text box. Selecting the row
+// already selected, or a row the list does not have, raises nothing; nor does a
+// selection made while the event is running.
+void selectChoiceRow(int row);
+// The handler of the choice list's row-selected event. The game installs it once, when
+// the program starts, as the window's other events reach their handlers.
+void installChoiceRowSelected(void (*handler)());
+
+// Asks the window to close once the running handler has returned. A window the game
+// closes does not ask the player again.
+void closeMainWindow();

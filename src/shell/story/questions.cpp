@@ -7,7 +7,6 @@
 #include "shell/base/sound.h"
 #include "shell/base/window_model.h"
 #include "shell/story/story.h"
-#include "shell/window/routing.h"
 
 void askQuestion(std::int32_t q) {
     const QuestionRecord& question = game.questions[q];

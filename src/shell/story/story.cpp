@@ -3,32 +3,14 @@
 #include "battle/flow/battle_flow.h"
 #include "battle/units/party.h"
 #include "battle/units/units.h"
+#include "data/campaign/route_rule.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"
 #include "shell/base/platform.h"
 #include "shell/base/sound.h"
 #include "shell/base/window_model.h"
-#include "shell/window/routing.h"
-#include "shell/window/window_events.h"
 
 namespace {
-bool secondRoute(std::int32_t route) {
-    return route == Route::demonMonk;
-}
-bool secondRoute() {
-    return secondRoute(game.route);
-}
-
-const std::string& pick(const std::string& plain, const std::string& alt) {
-    return secondRoute() && !alt.empty() ? alt : plain;
-}
-std::int32_t pick(std::int32_t plain, std::int32_t alt, std::int32_t route) {
-    return secondRoute(route) && alt != 0 ? alt : plain;
-}
-std::int32_t pick(std::int32_t plain, std::int32_t alt) {
-    return pick(plain, alt, game.route);
-}
-
 PlotNode& currentNode() {
     return game.plotNodes[game.currentPlotIndex];
 }
@@ -43,7 +25,7 @@ void joinParty(const PlotNode& node) {
     const List<std::int32_t>* joining = nullptr;
     if ((game.route == Route::holyMonk && node.joiners[1] > 0) || game.party.length() < 5)
         joining = &node.joiners;
-    else if (secondRoute() && node.altJoiners[1] > 0 && game.party.length() >= 5)
+    else if (game.route == Route::demonMonk && node.altJoiners[1] > 0 && game.party.length() >= 5)
         joining = &node.altJoiners;
     if (!joining) return;
     for (const std::int32_t c : *joining) {
@@ -62,31 +44,6 @@ void joinDeity(const PlotNode& node) {
     game.deityJoined[d] = 1;
 }
 } // namespace
-
-const std::string& routeText(const PlotNode& n) {
-    return pick(n.text, n.altText);
-}
-const std::string& routeSound(const PlotNode& n) {
-    return pick(n.sound, n.altSound);
-}
-const std::string& routeMusic(const PlotNode& n) {
-    return pick(n.music, n.altMusic);
-}
-std::int32_t routeTown(const PlotNode& n) {
-    return routeTown(n, game.route);
-}
-std::int32_t routeTown(const PlotNode& n, std::int32_t route) {
-    return pick(n.town, n.altTown, route);
-}
-std::int32_t routeStage(const PlotNode& n) {
-    return pick(n.stage, n.altStage);
-}
-std::int32_t routeQuestion(const PlotNode& n) {
-    return pick(n.question, n.altQuestion);
-}
-std::int32_t currentTown() {
-    return routeTown(currentNode());
-}
 
 void showPlotNode(std::int32_t index) {
     // A done battle page gives way to its done page (which may itself be done).

@@ -4,11 +4,6 @@
 #pragma once
 #include "shell/base/window_model.h"
 
-// Modifier bits that come with a key; the game acts on keys only when none is held.
-namespace Modifier {
-constexpr int none = 0, shift = 1, ctrl = 2, alt = 4;
-}
-
 namespace events {
 void windowCreated();
 bool windowCanClose();

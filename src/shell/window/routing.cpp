@@ -38,6 +38,13 @@ void onChoiceListKey(int key, int modifiers) {
         onChoiceListEnter();
 }
 
+void onChoiceListEnter() {
+    const std::int32_t v = window().choiceList.selectedValue();
+    if (v >= ChoiceCode::inventory + 1 && v <= ChoiceCode::inventory + 999)
+        return swapEquipment(v - ChoiceCode::inventory);
+    chooseSpecialAttack(v);
+}
+
 namespace {
 // The acting warrior's unit code and the element of the cell under the cursor.
 std::int32_t actingWarriorCode() {
@@ -82,24 +89,6 @@ DecodedChoice decodeChoice(std::int32_t v) {
     if (v > 1100000 && v < 1200000) return {T::AreaAttackSpell, v % 1000 - 200, v / 1000 - 1100};
     if (v > 1200000 && v < 1300000) return {T::AreaSupportSpell, v % 1000, v / 1000 - 1200};
     return {};
-}
-
-namespace {
-bool selectEventRunning = false;
-} // namespace
-
-void selectChoiceRow(int row) {
-    ListBoxModel& list = window().choiceList;
-    const int before = list.hasSelection() ? list.selected : -1;
-    list.selected = row;
-    if (!list.hasSelection() || list.selected == before || selectEventRunning) return;
-    struct Running {
-        Running() { selectEventRunning = true; }
-        ~Running() { selectEventRunning = false; }
-        Running(const Running&) = delete;
-        Running& operator=(const Running&) = delete;
-    } running;
-    onChoiceListSelect();
 }
 
 void dispatchChoice() {

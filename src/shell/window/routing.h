@@ -5,15 +5,10 @@
 void onTextBoxKey(int key, int modifiers);
 void onTextBoxEscape();
 void onChoiceListKey(int key, int modifiers);
+// Enter on the choice list: the inventory's swap of a worn piece and its spare, or a
+// target row's special attack.
+void onChoiceListEnter();
 void dispatchChoice();
-
-// The game selects row `row` (0-based) of the choice list. The list raises its
-// row-selected event whenever its selected row changes, for a row the game selects as for
-// one the player moves to, so onChoiceListSelect runs at once: in a town or a battle view
-// the row is described, and a heading row empties the text box. Selecting the row
-// already selected, or a row the list does not have, raises nothing; nor does a
-// selection made while the event is running.
-void selectChoiceRow(int row);
 
 // What a choice-list row's value asks for, taken apart.
 enum class ChoiceTarget {

@@ -55,10 +55,6 @@ void onQuitMenu() {
     if (confirmQuit()) closeMainWindow();
 }
 
-void closeMainWindow() {
-    window().closeRequested = true;
-}
-
 void onMusicMenu() {
     if (window().checked(MenuItem::Music)) {
         window().menu(MenuItem::Music).checked = false;

@@ -20,7 +20,3 @@ void onOperationGuideMenu();
 void onStrategyGuideMenu();
 void onAppendixMenu();
 void onAboutMenu();
-
-// Asks the window to close once the running handler has returned. A window the game
-// closes does not ask the player again.
-void closeMainWindow();

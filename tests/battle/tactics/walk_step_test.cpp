@@ -3,6 +3,7 @@
 // for a unit carried over by floating or flying, and never on the walk's last step.
 #include <gtest/gtest.h>
 
+#include "battle/battlefield.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/tactics/tactics_fixture.h"
 

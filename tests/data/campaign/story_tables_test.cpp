@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "data/campaign/route_rule.h"
 #include "shell/base/window_model.h"
 #include "shell/story/story.h"
 #include "story_tables_fixture.h"

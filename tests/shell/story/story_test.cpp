@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "data/campaign/route_rule.h"
 #include "shell/base/codes.h"
 #include "shell/base/sound.h"
 #include "shell/story/story.h"

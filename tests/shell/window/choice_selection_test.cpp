@@ -10,6 +10,7 @@
 #include "battle/flow/battle_flow.h"
 #include "battle/units/units.h"
 #include "shell/base/codes.h"
+#include "shell/base/window_model.h"
 #include "shell/window/routing.h"
 #include "support/battle_fixture.h"
 #include "support/scripted_platform.h"

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "battle/battlefield.h"
 #include "battle/flow/battle_steps.h"
 #include "shell/base/codes.h"
 #include "shell/base/game_state.h"

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "battle/battlefield.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
 #include "data/data_tables.h"
 #include "shell/base/game_state.h"
 #include "shell/base/step_queue.h"
 #include "shell/base/window_model.h"
+#include "shell/window/connect_game.h"
 #include "shell/window/events.h"
 
 namespace play {
@@ -22,6 +24,7 @@ void newGame(std::int32_t difficulty) {
 
 void freshProgram(std::int32_t difficulty) {
     allocateGameState();
+    connectGame();
     resetWindowModel();
     clearHandOffs();
     newGame(difficulty);

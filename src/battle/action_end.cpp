@@ -1,0 +1,29 @@
+#include "battle/action_end.h"
+
+#include "battle/battle_info.h"
+#include "shell/base/fatal.h"
+#include "shell/base/platform.h"
+#include "shell/base/sound.h"
+
+namespace {
+void (*installed)() = nullptr;
+} // namespace
+
+void installActionEnd(void (*end)()) {
+    installed = end;
+}
+
+void endAction() {
+    if (!installed) fatalError("内部错误：行动的结束没有接上");
+    installed();
+}
+
+void endActionTelling(const std::string& box, int periodMs) {
+    if (battleInfoOn()) {
+        if (!box.empty()) showMessage(box);
+        endAction();
+    } else {
+        lockInput();
+        setBusyTimer(periodMs);
+    }
+}
