@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/base/containers.h"
+#include "shell/base/fatal.h"
 
 namespace {
 Platform* current = nullptr;
@@ -19,6 +19,8 @@ Platform& platform() {
 
 void setPlatform(Platform* p) {
     current = p;
+    installFatalExit(p ? [](const std::string& message) { current->fatalExit(message); }
+                       : FatalExit{nullptr});
 }
 bool hasPlatform() {
     return current != nullptr;
@@ -27,16 +29,3 @@ bool hasPlatform() {
 Answer showMessage(const std::string& text, Buttons buttons) {
     return platform().messageBox(text, defaultBoxTitle, buttons);
 }
-
-void fatalError(const std::string& message) {
-    if (current) current->fatalExit(message);
-    std::fprintf(stderr, "%s\n", message.c_str());
-    std::abort();
-}
-
-namespace detail {
-void indexOutOfRange(const char* what, std::int64_t index, std::int64_t size) {
-    fatalError("内部错误：" + std::string(what) + " 下标 " + std::to_string(index) +
-               " 超出范围 1.." + std::to_string(size));
-}
-} // namespace detail
