@@ -6,12 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include "battle/flow/battle_flow.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/steps/step_queue.h"
+#include "core/window/window_model.h"
 #include "data/maps/stage_maps.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/step_queue.h"
-#include "shell/base/window_model.h"
-#include "shell/window/events.h"
+#include "game/events/events.h"
 #include "silent_platform.h"
 #include "support/play/play.h"
 

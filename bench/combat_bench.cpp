@@ -10,11 +10,11 @@
 
 #include "battle/combat/combat.h"
 #include "battle/units/units.h"
+#include "core/state/game_state.h"
+#include "core/window/platform.h"
+#include "core/window/window_model.h"
 #include "data/data_tables.h"
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
-#include "shell/base/window_model.h"
-#include "shell/window/connect_game.h"
+#include "game/events/connect_game.h"
 #include "silent_platform.h"
 
 namespace {

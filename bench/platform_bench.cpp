@@ -19,17 +19,17 @@
 #include <unistd.h>
 
 #include "battle/units/units.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/steps/step_queue.h"
+#include "core/window/platform.h"
+#include "core/window/window_model.h"
+#include "game/events/connect_game.h"
 #include "platform/audio/sdl_audio.h"
 #include "platform/cpu/vector_state.h"
 #include "platform/keyfile/key_file.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
-#include "shell/base/step_queue.h"
-#include "shell/base/window_model.h"
-#include "shell/window/connect_game.h"
 
 namespace {
 

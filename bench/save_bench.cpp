@@ -7,15 +7,15 @@
 #include <filesystem>
 
 #include "battle/units/units.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/window/platform.h"
+#include "core/window/window_model.h"
 #include "data/data_tables.h"
 #include "data/maps/stage_maps.h"
+#include "game/events/connect_game.h"
 #include "platform/keyfile/key_file.h"
 #include "save/saved_games.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
-#include "shell/base/window_model.h"
-#include "shell/window/connect_game.h"
 #include "silent_platform.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/base/platform.h"
+#include "core/window/platform.h"
 
 namespace {
 

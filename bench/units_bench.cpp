@@ -6,8 +6,8 @@
 #include <string>
 
 #include "battle/units/units.h"
-#include "shell/base/game_state.h"
-#include "shell/window/connect_game.h"
+#include "core/state/game_state.h"
+#include "game/events/connect_game.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "battle/action_end.h"
 
 #include "battle/battle_info.h"
-#include "shell/base/fatal.h"
-#include "shell/base/platform.h"
-#include "shell/base/sound.h"
+#include "core/basics/fatal.h"
+#include "core/window/platform.h"
+#include "core/window/sound.h"
 
 namespace {
 void (*installed)() = nullptr;

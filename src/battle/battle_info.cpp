@@ -1,8 +1,8 @@
 #include "battle/battle_info.h"
 
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
-#include "shell/base/window_model.h"
+#include "core/state/game_state.h"
+#include "core/window/platform.h"
+#include "core/window/window_model.h"
 
 bool battleInfoOn() {
     return window().checked(MenuItem::BattleInfo);

@@ -8,7 +8,7 @@
 #pragma once
 #include <string>
 
-#include "shell/base/sound.h"
+#include "core/window/sound.h"
 
 bool battleInfoOn();
 bool otherInfoOn();

@@ -1,6 +1,6 @@
 #include "battle/battlefield.h"
 
-#include "shell/base/game_state.h"
+#include "core/state/game_state.h"
 
 const StageRecord& battleStage() {
     return game.stages[game.currentStage];

@@ -4,9 +4,9 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/records/character.h"
-#include "shell/records/map_cell.h"
-#include "shell/records/stage.h"
+#include "core/records/character.h"
+#include "core/records/map_cell.h"
+#include "core/records/stage.h"
 
 // The stage being fought.
 const StageRecord& battleStage();

@@ -4,15 +4,15 @@
 // and the cells, then the resumed town menu or walk, and the music.
 #include "battle/flow/battle_flow.h"
 #include "battle/units/units.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/steps/story_way.h"
+#include "core/window/sound.h"
+#include "core/window/window_model.h"
 #include "data/campaign/campaign_tables.h"
 #include "data/campaign/route_rule.h"
 #include "data/maps/stage_maps.h"
 #include "save/save_record.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/sound.h"
-#include "shell/base/story_way.h"
-#include "shell/base/window_model.h"
 
 namespace {
 

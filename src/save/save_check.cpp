@@ -4,13 +4,13 @@
 // checks read the built tables only; whatever passes them can be applied without fail.
 #include <algorithm>
 
+#include "core/records/item.h"
+#include "core/records/levels.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
 #include "data/campaign/route_rule.h"
 #include "save/field_codec.h"
 #include "save/save_record.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/records/item.h"
-#include "shell/records/levels.h"
 
 namespace {
 

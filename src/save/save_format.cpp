@@ -5,14 +5,14 @@
 #include <cstddef>
 #include <set>
 
+#include "core/basics/text.h"
+#include "core/records/item.h"
+#include "core/state/game_state.h"
+#include "core/window/window_model.h"
 #include "data/maps/stage_maps.h"
 #include "save/field_codec.h"
 #include "save/key_file_text.h"
 #include "save/save_record.h"
-#include "shell/base/game_state.h"
-#include "shell/base/text.h"
-#include "shell/base/window_model.h"
-#include "shell/records/item.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/base/containers.h"
+#include "core/basics/containers.h"
 
 // The 250 lines of a saved game as they stand in the file: GBK bytes, line k = key k.
 using SaveLineArray = std::array<std::string, 250>;

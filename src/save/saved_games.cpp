@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/basics/text.h"
+#include "core/state/game_state.h"
+#include "core/window/platform.h"
+#include "core/window/sound.h"
+#include "core/window/window_model.h"
 #include "save/key_file_text.h"
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
-#include "shell/base/sound.h"
-#include "shell/base/text.h"
-#include "shell/base/window_model.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Esc on the choice list, and what a selected row shows in the text box.
 #include "battle/flow/battle_flow.h"
 #include "battle/units/units.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/steps/story_way.h"
+#include "core/window/window_model.h"
 #include "data/campaign/route_rule.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/story_way.h"
-#include "shell/base/window_model.h"
 #include "town/town.h"
 #include "town/town_screens.h"
 

@@ -3,7 +3,7 @@
 // item's note follows last.
 #include <string>
 
-#include "shell/base/game_state.h"
+#include "core/state/game_state.h"
 #include "town/town.h"
 
 std::string describeItem(std::int32_t itemNumber) {

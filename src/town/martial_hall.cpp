@@ -4,10 +4,10 @@
 #include <string>
 
 #include "battle/flow/battle_flow.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
-#include "shell/base/sound.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/window/platform.h"
+#include "core/window/sound.h"
 #include "town/town.h"
 #include "town/town_screens.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/units/units.h"
-#include "shell/base/game_state.h"
+#include "core/state/game_state.h"
 #include "town/town.h"
 #include "town/town_screens.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "battle/units/units.h"
-#include "shell/base/fatal.h"
-#include "shell/base/game_state.h"
+#include "core/basics/fatal.h"
+#include "core/state/game_state.h"
 #include "town/town.h"
 #include "town/town_screens.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "battle/units/party.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
-#include "shell/base/sound.h"
-#include "shell/records/item.h"
-#include "shell/records/weapon.h"
+#include "core/records/item.h"
+#include "core/records/weapon.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/window/platform.h"
+#include "core/window/sound.h"
 #include "town/town.h"
 #include "town/town_screens.h"
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/state/game_state.h"
+#include "core/window/platform.h"
+#include "core/window/window_model.h"
 #include "data/campaign/route_rule.h"
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
-#include "shell/base/window_model.h"
 #include "town/town.h"
 
 namespace town_screens {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/base/window_model.h"
-#include "shell/records/campaign.h"
-#include "shell/records/character.h"
+#include "core/records/campaign.h"
+#include "core/records/character.h"
+#include "core/window/window_model.h"
 
 namespace town_screens {
 

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
-#include "shell/base/story_way.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/steps/story_way.h"
+#include "core/window/platform.h"
 #include "town/town.h"
 #include "town/town_screens.h"
 

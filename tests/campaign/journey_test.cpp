@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/window_model.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/window/window_model.h"
 #include "support/game_fixture.h"
 #include "support/journey.h"
 #include "support/play/stages.h"

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/base/codes.h"
-#include "shell/base/game_mode.h"
-#include "shell/base/game_state.h"
-#include "shell/base/window_model.h"
-#include "shell/window/events.h"
+#include "core/state/codes.h"
+#include "core/state/game_mode.h"
+#include "core/state/game_state.h"
+#include "core/window/window_model.h"
+#include "game/events/events.h"
 #include "support/game_fixture.h"
 #include "support/journey.h"
 #include "support/test_seed.h"

@@ -10,11 +10,11 @@
 #include <QPlainTextEdit>
 #include <memory>
 
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt_app.h"
 #include "platform/window_fixture.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
 #include "support/game_fixture.h"
 
 namespace {

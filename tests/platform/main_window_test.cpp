@@ -19,12 +19,12 @@
 #include <functional>
 #include <memory>
 
+#include "core/state/game_state.h"
+#include "core/window/sound.h"
+#include "game/events/events.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt_app.h"
 #include "platform/window_fixture.h"
-#include "shell/base/game_state.h"
-#include "shell/base/sound.h"
-#include "shell/window/events.h"
 #include "support/battle_fixture.h"
 #include "support/game_fixture.h"
 

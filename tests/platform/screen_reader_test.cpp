@@ -24,11 +24,11 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
 #include "platform/listening.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt_app.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "core/window/sound_cue.h"
 #include "platform/audio/sdl_audio.h"
-#include "shell/base/sound_cue.h"
 
 namespace {
 namespace fs = std::filesystem;

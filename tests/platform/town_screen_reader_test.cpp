@@ -21,13 +21,13 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/steps/step_queue.h"
+#include "game/story/story.h"
 #include "platform/listening.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt_app.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/step_queue.h"
-#include "shell/story/story.h"
 #include "support/game_fixture.h"
 #include "support/play/play.h"
 #include "support/transcript_file.h"

@@ -4,10 +4,10 @@
 #include "data/data_tables.h"
 #include <gtest/gtest.h>
 
+#include "core/basics/text.h"
+#include "game/story/story.h"
 #include "save/field_codec.h"
 #include "save/save_fixture.h"
-#include "shell/base/text.h"
-#include "shell/story/story.h"
 #include "support/battle_fixture.h"
 
 using namespace save_fixture;

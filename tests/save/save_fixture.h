@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "battle/units/units.h"
+#include "core/basics/random.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/window/window_model.h"
 #include "data/campaign/campaign_tables.h"
 #include "data/data_tables.h"
 #include "data/maps/stage_maps.h"
+#include "game/events/connect_game.h"
+#include "game/story/story.h"
 #include "save/saved_games.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/random.h"
-#include "shell/base/window_model.h"
-#include "shell/story/story.h"
-#include "shell/window/connect_game.h"
 #include "support/game_fixture.h"
 #include "support/play/play.h"
 

@@ -9,11 +9,11 @@
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/steps/step_queue.h"
 #include "data/maps/stage_map.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/step_queue.h"
-#include "shell/window/events.h"
+#include "game/events/events.h"
 
 namespace battle_fixture {
 

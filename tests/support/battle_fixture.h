@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/base/window_model.h"
+#include "core/window/window_model.h"
 #include "support/game_fixture.h"
 #include "support/play/play.h"
 

@@ -1,9 +1,9 @@
 #include "support/game_fixture.h"
 
+#include "core/basics/random.h"
+#include "core/steps/step_queue.h"
 #include "data/data_tables.h"
-#include "shell/base/random.h"
-#include "shell/base/step_queue.h"
-#include "shell/window/connect_game.h"
+#include "game/events/connect_game.h"
 
 void GameTest::SetUp() {
     setPlatform(&fake);

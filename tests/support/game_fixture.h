@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/base/game_state.h"
-#include "shell/base/window_model.h"
+#include "core/state/game_state.h"
+#include "core/window/window_model.h"
 #include "support/scripted_platform.h"
 
 class GameTest : public ::testing::Test {

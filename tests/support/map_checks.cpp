@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/state/game_state.h"
 #include "data/maps/map_data.h"
 #include "data/maps/stage_maps.h"
-#include "shell/base/game_state.h"
 
 MapFingerprint fingerprintOf(const stagemap::StageMap& map) {
     stagemap::buildMap(map);

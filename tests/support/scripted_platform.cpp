@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "shell/base/window_model.h"
+#include "core/window/window_model.h"
 
 namespace {
 // With YUNFENG_SAVE_CORPUS set to a folder, every key file a test writes or reads is

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/base/platform.h"
+#include "core/window/platform.h"
 
 struct FatalErrorThrown : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "shell/base/random.h"
+#include "core/basics/random.h"
 
 std::optional<std::uint64_t> chosenTestSeed() {
     const char* text = std::getenv("YUNFENG_TEST_SEED");

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "battle/units/units.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/sound.h"
-#include "shell/base/window_model.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/window/sound.h"
+#include "core/window/window_model.h"
 #include "support/game_fixture.h"
 #include "support/play/play.h"
 

@@ -8,17 +8,17 @@
 #include <cstdio>
 #include <string>
 
+#include "core/basics/random.h"
+#include "core/state/game_mode.h"
+#include "core/state/game_state.h"
+#include "core/steps/step_queue.h"
+#include "core/window/platform.h"
+#include "core/window/window_model.h"
 #include "data/campaign/route_rule.h"
+#include "game/events/connect_game.h"
+#include "game/story/story.h"
 #include "platform/keyfile/key_file.h"
 #include "save/saved_games.h"
-#include "shell/base/game_mode.h"
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
-#include "shell/base/random.h"
-#include "shell/base/step_queue.h"
-#include "shell/base/window_model.h"
-#include "shell/story/story.h"
-#include "shell/window/connect_game.h"
 #include "support/journey.h"
 #include "support/scripted_platform.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/units/units.h"
-#include "shell/base/codes.h"
+#include "core/state/codes.h"
 #include "town/town_test_support.h"
 
 namespace {

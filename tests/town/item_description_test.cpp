@@ -2,8 +2,8 @@
 // per effect in a fixed order, the experience line and the note closing it.
 #include <gtest/gtest.h>
 
-#include "shell/base/game_state.h"
-#include "shell/base/window_model.h"
+#include "core/state/game_state.h"
+#include "core/window/window_model.h"
 #include "support/game_fixture.h"
 #include "town/town.h"
 

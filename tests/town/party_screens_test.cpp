@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/units/units.h"
-#include "shell/base/codes.h"
+#include "core/state/codes.h"
 #include "support/scripted_platform.h"
 #include "town/town.h"
 #include "town/town_test_support.h"

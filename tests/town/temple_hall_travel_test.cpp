@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "battle/units/units.h"
+#include "core/state/codes.h"
 #include "data/campaign/route_rule.h"
-#include "shell/base/codes.h"
 #include "town/town_test_support.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/state/game_state.h"
+#include "core/steps/step_queue.h"
 #include "data/campaign/route_rule.h"
-#include "shell/base/game_state.h"
-#include "shell/base/step_queue.h"
-#include "shell/story/story.h"
+#include "game/story/story.h"
 #include "support/battle_fixture.h"
 #include "support/play/play.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/base/codes.h"
-#include "shell/window/events.h"
+#include "core/state/codes.h"
+#include "game/events/events.h"
 #include "support/test_seed.h"
 #include "support/transcript_file.h"
 #include "town/town_test_support.h"

@@ -7,11 +7,11 @@
 #include "battle/combat/combat.h"
 #include "battle/combat/spell_casting.h"
 #include "battle/units/units.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
-#include "shell/base/sound.h"
-#include "shell/records/map_cell.h"
+#include "core/records/map_cell.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/window/platform.h"
+#include "core/window/sound.h"
 
 using namespace spell_casting;
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/records/character.h"
+#include "core/records/character.h"
 
 // The words that follow a wounded unit's name: "损失了n点体力，" and how heavy the wound
 // is against the HP the unit had before the blow, or "没有受伤。" alone for no damage.

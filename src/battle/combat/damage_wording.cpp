@@ -3,7 +3,7 @@
 
 #include "battle/combat/combat.h"
 #include "battle/combat/spell_casting.h"
-#include "shell/base/sound.h"
+#include "core/window/sound.h"
 
 DamageWords damageWords(std::int32_t damage, std::int32_t referenceHp) {
     // The first band that holds; a low reference HP pushes a small wound upward.

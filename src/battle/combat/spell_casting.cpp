@@ -2,10 +2,10 @@
 
 #include "battle/battle_info.h"
 #include "battle/units/units.h"
-#include "shell/base/codes.h"
-#include "shell/base/fatal.h"
-#include "shell/base/game_state.h"
-#include "shell/base/random.h"
+#include "core/basics/fatal.h"
+#include "core/basics/random.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
 
 namespace spell_casting {
 

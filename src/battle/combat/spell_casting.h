@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/base/sound.h"
-#include "shell/records/character.h"
+#include "core/records/character.h"
+#include "core/window/sound.h"
 
 namespace spell_casting {
 

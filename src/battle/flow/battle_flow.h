@@ -1,7 +1,7 @@
-// The battle as the shell, the story, the towns and the window's routing reach it:
-// preparing a battle, the deployment and command rows of the choice list, walking
-// back from a list, the end of an action, the busy timer's tick, the action list's
-// keys and the "查看" and "控制" menus.
+// The battle as the story, the towns, the saved games and the window's routing reach it:
+// preparing a battle, the deployment and command rows of the choice list, walking back
+// from a list, the turn cycle's end of an action, the busy timer's tick, the action
+// list's keys and the "查看" and "控制" menus.
 #pragma once
 #include <cstdint>
 

@@ -1,13 +1,14 @@
-// The steps of a running battle that its own parts call on one another: flow, combat,
-// tactics and the field script.
+// The steps of a running battle that the parts of its flow call on one another: the
+// start and the rounds, deployment, walking, the views, the commands, the loot and the
+// outcome, and the field's own script.
 #pragma once
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "shell/records/character.h"
-#include "shell/records/map_cell.h"
-#include "shell/records/stage.h"
+#include "core/records/character.h"
+#include "core/records/map_cell.h"
+#include "core/records/stage.h"
 
 // Battle start and rounds.
 // Stands the unit on (x, y) and writes it into that cell as entry `slot` of list `side`.
@@ -86,7 +87,7 @@ void listSummonableDeities();
 // Trap `trapNumber` of the cell (x, y) acting on every warrior still standing.
 void triggerTrap(std::int32_t trapNumber, std::int32_t x, std::int32_t y);
 
-// Operating the stage's locations (the menu handler is the shell's): location l
+// Operating the stage's locations (the menu's handler is onOperateLocationMenu): location l
 // operated by the acting warrior, the odds failing, and what a cell's extra code asks
 // for. Each ends the warrior's action.
 void operateLocation(std::int32_t l);

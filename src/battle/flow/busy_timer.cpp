@@ -6,9 +6,9 @@
 #include "battle/battle_info.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
-#include "shell/base/sound.h"
+#include "core/state/game_state.h"
+#include "core/window/platform.h"
+#include "core/window/sound.h"
 
 void onBusyTimer() {
     lockInput();

@@ -4,9 +4,9 @@
 
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/window_model.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/window/window_model.h"
 
 namespace {
 std::string coordinates(std::int32_t x, std::int32_t y) {

@@ -5,12 +5,12 @@
 #include "battle/battlefield.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
-#include "shell/base/sound.h"
-#include "shell/base/text.h"
-#include "shell/base/window_model.h"
+#include "core/basics/text.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/window/platform.h"
+#include "core/window/sound.h"
+#include "core/window/window_model.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/steps/step_queue.h"
+#include "core/steps/story_way.h"
+#include "core/window/platform.h"
+#include "core/window/sound.h"
 #include "data/campaign/route_rule.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
-#include "shell/base/sound.h"
-#include "shell/base/step_queue.h"
-#include "shell/base/story_way.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
-#include "shell/base/sound.h"
-#include "shell/base/window_model.h"
-#include "shell/records/item.h"
+#include "core/records/item.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/window/platform.h"
+#include "core/window/sound.h"
+#include "core/window/window_model.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "battle/flow/battle_steps.h"
 #include "battle/units/party.h"
 #include "battle/units/units.h"
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
-#include "shell/base/random.h"
-#include "shell/base/sound.h"
+#include "core/basics/random.h"
+#include "core/state/game_state.h"
+#include "core/window/platform.h"
+#include "core/window/sound.h"
 
 namespace {
 

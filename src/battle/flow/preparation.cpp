@@ -3,16 +3,16 @@
 // alone against the hall's masters, at once).
 #include <string>
 
-#include "battle/battle_state.h"
 #include "battle/battlefield.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
+#include "core/state/battle_state.h"
+#include "core/state/game_state.h"
+#include "core/window/platform.h"
+#include "core/window/sound.h"
+#include "core/window/window_model.h"
 #include "data/maps/stage_maps.h"
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
-#include "shell/base/sound.h"
-#include "shell/base/window_model.h"
 
 void standOn(CharacterRecord& unit, std::int32_t x, std::int32_t y, std::int32_t side,
              std::int32_t slot) {

@@ -6,11 +6,11 @@
 #include "battle/battlefield.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
-#include "shell/base/random.h"
-#include "shell/base/sound.h"
+#include "core/basics/random.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/window/platform.h"
+#include "core/window/sound.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "battle/flow/battle_steps.h"
 #include "battle/tactics/tactics.h"
 #include "battle/units/units.h"
-#include "shell/base/codes.h"
-#include "shell/base/fatal.h"
-#include "shell/base/game_state.h"
-#include "shell/base/sound.h"
-#include "shell/base/window_model.h"
+#include "core/basics/fatal.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/window/sound.h"
+#include "core/window/window_model.h"
 
 namespace {
 std::int32_t speedKey(const CharacterRecord& unit) {

@@ -5,10 +5,10 @@
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/sound.h"
-#include "shell/base/window_model.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/window/sound.h"
+#include "core/window/window_model.h"
 
 bool isWithinMoveRange(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                        std::int32_t unitCode) {

@@ -6,9 +6,9 @@
 #include "battle/tactics/spell_sheet.h"
 #include "battle/tactics/tactics.h"
 #include "battle/units/units.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/random.h"
+#include "core/basics/random.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/records/character.h"
+#include "core/records/character.h"
 
 struct SpellOffer {
     bool attack = false;   // an attack spell it may cast and pay

@@ -5,10 +5,10 @@
 
 #include "battle/battle_info.h"
 #include "battle/units/units.h"
-#include "shell/base/codes.h"
-#include "shell/base/fatal.h"
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
+#include "core/basics/fatal.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/window/platform.h"
 
 namespace {
 

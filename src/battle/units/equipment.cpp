@@ -3,9 +3,9 @@
 
 #include "battle/battle_info.h"
 #include "battle/units/units.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/records/levels.h"
+#include "core/records/levels.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
 
 void equipWeapon(std::int32_t unitCode, std::int32_t weaponNumber, std::int32_t level,
                  std::int32_t experience, std::int32_t spare) {

@@ -5,9 +5,9 @@
 
 #include "battle/battle_info.h"
 #include "battle/units/units.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/records/levels.h"
+#include "core/records/levels.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "battle/units/party.h"
 
-#include "shell/base/game_state.h"
+#include "core/state/game_state.h"
 
 std::int32_t computeAverageLevel(std::int32_t mode) {
     std::int32_t sum = 0;

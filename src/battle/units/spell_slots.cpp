@@ -4,8 +4,8 @@
 
 #include "battle/battle_info.h"
 #include "battle/units/units.h"
-#include "shell/base/game_state.h"
-#include "shell/records/levels.h"
+#include "core/records/levels.h"
+#include "core/state/game_state.h"
 
 void refreshSpellSlots(std::int32_t unitCode, std::int32_t spellSlot) {
     CharacterRecord* unit = findUnit(unitCode);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/units/units.h"
-#include "shell/base/game_state.h"
+#include "core/state/game_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "battle/battle_state.h"
 #include "battle/units/units.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
+#include "core/state/battle_state.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
 
 CharacterRecord* findUnit(std::int32_t unitCode) {
     if (unitCode < UnitCode::warrior) return &game.party[unitCode];

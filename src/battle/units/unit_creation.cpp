@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "battle/units/units.h"
-#include "shell/base/codes.h"
-#include "shell/base/fatal.h"
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
-#include "shell/base/sound.h"
-#include "shell/records/levels.h"
+#include "core/basics/fatal.h"
+#include "core/records/levels.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/window/platform.h"
+#include "core/window/sound.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/records/character.h"
+#include "core/records/character.h"
 
 // Kinds of unit that createUnit makes.
 namespace UnitKind {

@@ -1,8 +1,8 @@
 #include "data/campaign/campaign_tables.h"
 
+#include "core/basics/random.h"
+#include "core/state/game_state.h"
 #include "data/campaign/stages_rows.h"
-#include "shell/base/game_state.h"
-#include "shell/base/random.h"
 
 void applyGameVariantsToStages() {
     chooseStage48Stone();

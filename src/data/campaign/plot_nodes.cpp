@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <span>
 
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
 #include "data/campaign/campaign_tables.h"
 #include "data/campaign/story_pages.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
 
 namespace {
 

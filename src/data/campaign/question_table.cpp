@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/state/game_state.h"
 #include "data/campaign/campaign_tables.h"
-#include "shell/base/game_state.h"
 
 namespace {
 

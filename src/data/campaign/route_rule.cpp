@@ -1,7 +1,7 @@
 #include "data/campaign/route_rule.h"
 
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
 
 namespace {
 bool secondRoute(std::int32_t route) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/records/campaign.h"
+#include "core/records/campaign.h"
 
 const std::string& routeText(const PlotNode& node);
 const std::string& routeSound(const PlotNode& node);

@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "shell/base/game_state.h"
+#include "core/state/game_state.h"
 
 using namespace stage_rows;
 

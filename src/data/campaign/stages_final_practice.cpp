@@ -4,8 +4,8 @@
 #include <iterator>
 #include <string>
 
+#include "core/state/game_state.h"
 #include "data/campaign/stages_rows.h"
-#include "shell/base/game_state.h"
 
 using namespace stage_rows;
 

@@ -1,7 +1,7 @@
 #include "data/campaign/stages_rows.h"
 
-#include "shell/base/fatal.h"
-#include "shell/base/game_state.h"
+#include "core/basics/fatal.h"
+#include "core/state/game_state.h"
 
 namespace stage_rows {
 namespace {

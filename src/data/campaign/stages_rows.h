@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/base/containers.h"
+#include "core/basics/containers.h"
 
 namespace stage_rows {
 

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/state/game_state.h"
 #include "data/campaign/campaign_tables.h"
-#include "shell/base/game_state.h"
 
 namespace {
 

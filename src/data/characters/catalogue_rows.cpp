@@ -1,6 +1,6 @@
 #include "data/characters/catalogue_rows.h"
 
-#include "shell/base/game_state.h"
+#include "core/state/game_state.h"
 
 namespace catalogue_rows {
 

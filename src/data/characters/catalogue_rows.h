@@ -20,8 +20,8 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/base/containers.h"
-#include "shell/records/character.h"
+#include "core/basics/containers.h"
+#include "core/records/character.h"
 
 namespace catalogue_rows {
 

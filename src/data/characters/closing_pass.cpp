@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "shell/base/game_state.h"
+#include "core/state/game_state.h"
 
 void completeCatalogue() {
     for (std::int32_t i = 1; i <= CharacterCatalogue::capacity(); ++i) {

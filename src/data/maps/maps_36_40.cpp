@@ -3,9 +3,9 @@
 //
 // Drawn like stages 33 to 35: each row is its y after a "y", then one letter a cell; zone
 // pictures count . = 0, 1-9, a-z without q and w = 10-33, A-Z without Q and W = 34-57.
+#include "core/state/game_state.h"
 #include "data/maps/map_data.h"
 #include "data/maps/stage_maps.h"
-#include "shell/base/game_state.h"
 
 using namespace stagemap;
 using namespace stagemap::fields;

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "core/basics/fatal.h"
+#include "core/state/game_state.h"
 #include "data/maps/map_data.h"
 #include "data/maps/stage_maps.h"
-#include "shell/base/fatal.h"
-#include "shell/base/game_state.h"
 
 using namespace stagemap;
 using namespace stagemap::fields;

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "shell/base/fatal.h"
-#include "shell/base/game_state.h"
+#include "core/basics/fatal.h"
+#include "core/state/game_state.h"
 
 namespace stagemap {
 

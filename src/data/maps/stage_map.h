@@ -21,7 +21,7 @@
 #include <variant>
 #include <vector>
 
-#include "shell/records/map_cell.h"
+#include "core/records/map_cell.h"
 
 namespace stagemap {
 

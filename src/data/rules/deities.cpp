@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "core/state/game_state.h"
 #include "data/rules/rule_tables.h"
-#include "shell/base/game_state.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
+#include "core/state/game_state.h"
 #include "data/rules/rule_tables.h"
-#include "shell/base/game_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "shell/base/containers.h"
+#include "core/basics/containers.h"
 
 template <class T, class Range> List<T> listOf(const Range& values) {
     List<T> list;

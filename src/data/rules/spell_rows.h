@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/records/spell.h"
+#include "core/records/spell.h"
 
 namespace spell_rows {
 

@@ -1,6 +1,6 @@
+#include "core/state/game_state.h"
 #include "data/rules/rule_tables.h"
 #include "data/rules/spell_rows.h"
-#include "shell/base/game_state.h"
 
 void buildSpellTable() {
     spell_rows::writeElementAndDeitySpells(game.spells);

@@ -1,9 +1,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/state/game_state.h"
 #include "data/rules/row_lists.h"
 #include "data/rules/rule_tables.h"
-#include "shell/base/game_state.h"
 
 namespace {
 

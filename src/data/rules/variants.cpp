@@ -1,6 +1,6 @@
+#include "core/basics/random.h"
+#include "core/state/game_state.h"
 #include "data/rules/rule_tables.h"
-#include "shell/base/game_state.h"
-#include "shell/base/random.h"
 
 namespace {
 // The words for the exchange kinds 1 to 5 in the weapon and clothing information.

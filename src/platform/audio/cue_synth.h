@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/base/sound_cue.h"
+#include "core/window/sound_cue.h"
 
 // The cue's samples, mono 16-bit at the given rate; empty for CueKind::None.
 std::vector<std::int16_t> synthesizeCue(const SoundCue& cue, int sampleRate);

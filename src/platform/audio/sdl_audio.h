@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/base/sound_cue.h"
+#include "core/window/sound_cue.h"
 
 class SdlAudio {
   public:

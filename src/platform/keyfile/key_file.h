@@ -13,7 +13,7 @@
 #pragma once
 #include <string>
 
-#include "shell/base/platform.h"
+#include "core/window/platform.h"
 
 namespace keyfile {
 

@@ -15,11 +15,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/window/platform.h"
+#include "game/events/events.h"
 #include "platform/cpu/vector_state.h"
 #include "platform/qt/narrator.h"
 #include "platform/qt/qt_platform.h"
-#include "shell/base/platform.h"
-#include "shell/window/events.h"
 
 namespace {
 

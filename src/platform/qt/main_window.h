@@ -1,7 +1,7 @@
 // The game's one window. It draws the window model after every event and before every
 // modal box, speaks what the model marks as new (platform/qt/narrator.h), and passes the
 // player's keys, row choices, menu items, timer ticks and the close button to the game's
-// doors (shell/events.h).
+// doors (game/events/events.h).
 #pragma once
 #include <QMainWindow>
 #include <array>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/base/window_model.h"
+#include "core/window/window_model.h"
 
 class QAction;
 class QListWidget;

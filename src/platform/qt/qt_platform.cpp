@@ -14,11 +14,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "game/events/window_events.h"
 #include "platform/audio/sdl_audio.h"
 #include "platform/cpu/vector_state.h"
 #include "platform/keyfile/key_file.h"
 #include "platform/qt/answering_wait.h"
-#include "shell/window/window_events.h"
 
 QString fromGameText(const std::string& text) {
     QString s = QString::fromStdString(text);

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "shell/base/platform.h"
+#include "core/window/platform.h"
 
 class SdlAudio;
 

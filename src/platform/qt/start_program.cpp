@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/state/game_state.h"
+#include "core/window/platform.h"
+#include "game/events/connect_game.h"
 #include "platform/audio/sdl_audio.h"
 #include "platform/qt/game_look.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
-#include "shell/base/game_state.h"
-#include "shell/base/platform.h"
-#include "shell/window/connect_game.h"
 
 namespace {
 

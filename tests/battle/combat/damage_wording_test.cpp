@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "battle/combat/combat.h"
-#include "shell/base/game_state.h"
-#include "shell/base/sound.h"
+#include "core/state/game_state.h"
+#include "core/window/sound.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "battle/combat/combat.h"
+#include "core/basics/random.h"
 #include "data/data_tables.h"
-#include "shell/base/random.h"
 #include "support/unit_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/combat/combat.h"
-#include "shell/base/random.h"
+#include "core/basics/random.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "battle/combat/combat.h"
-#include "shell/base/random.h"
-#include "shell/records/levels.h"
+#include "core/basics/random.h"
+#include "core/records/levels.h"
 #include "support/unit_fixture.h"
 
 namespace {

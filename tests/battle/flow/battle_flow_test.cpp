@@ -5,12 +5,12 @@
 
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/sound.h"
-#include "shell/base/step_queue.h"
-#include "shell/story/story.h"
-#include "shell/window/events.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/steps/step_queue.h"
+#include "core/window/sound.h"
+#include "game/events/events.h"
+#include "game/story/story.h"
 #include "support/battle_fixture.h"
 
 namespace {

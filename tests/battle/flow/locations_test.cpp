@@ -7,11 +7,11 @@
 #include <functional>
 
 #include "battle/flow/battle_steps.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/random.h"
-#include "shell/base/sound.h"
-#include "shell/window/events.h"
+#include "core/basics/random.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/window/sound.h"
+#include "game/events/events.h"
 #include "support/battle_fixture.h"
 #include "support/field_fixture.h"
 

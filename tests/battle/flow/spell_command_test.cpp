@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "battle/flow/battle_steps.h"
+#include "core/basics/random.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "core/steps/step_queue.h"
 #include "data/data_tables.h"
 #include "data/maps/stage_map.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/base/random.h"
-#include "shell/base/step_queue.h"
-#include "shell/window/events.h"
+#include "game/events/events.h"
 #include "support/battle_fixture.h"
 #include "support/transcript_file.h"
 

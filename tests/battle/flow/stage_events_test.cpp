@@ -9,8 +9,8 @@
 
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
 #include "support/battle_fixture.h"
 #include "support/field_fixture.h"
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/battle_steps.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
-#include "shell/window/events.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
+#include "game/events/events.h"
 #include "support/battle_fixture.h"
 #include "support/transcript_file.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/battle_steps.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
 #include "support/battle_fixture.h"
 
 namespace {

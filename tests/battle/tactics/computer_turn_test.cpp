@@ -10,9 +10,9 @@
 #include "battle/flow/battle_flow.h"
 #include "battle/tactics/tactics.h"
 #include "battle/tactics/tactics_fixture.h"
-#include "shell/base/random.h"
-#include "shell/base/sound.h"
-#include "shell/window/events.h"
+#include "core/basics/random.h"
+#include "core/window/sound.h"
+#include "game/events/events.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "battle/tactics/tactics.h"
 #include "battle/tactics/tactics_fixture.h"
-#include "shell/base/random.h"
+#include "core/basics/random.h"
 
 namespace {
 

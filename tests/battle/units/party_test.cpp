@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/units/party.h"
-#include "shell/base/game_state.h"
+#include "core/state/game_state.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // pieces by kind, placement and the welcome of a new party member.
 #include <algorithm>
 
-#include "shell/story/story.h"
+#include "game/story/story.h"
 #include "support/unit_fixture.h"
 
 namespace {

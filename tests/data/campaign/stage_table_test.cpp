@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/basics/random.h"
+#include "core/state/game_state.h"
 #include "data/campaign/campaign_tables.h"
 #include "data/characters/character_table.h"
 #include "data/data_tables.h"
-#include "shell/base/game_state.h"
-#include "shell/base/random.h"
 #include "support/game_fixture.h"
 #include "support/scripted_platform.h"
 

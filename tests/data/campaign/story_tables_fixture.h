@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
 #include "data/campaign/campaign_tables.h"
 #include "data/rules/rule_tables.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
 #include "support/game_fixture.h"
 
 class StoryTablesTest : public GameTest {

@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
+#include "core/window/window_model.h"
 #include "data/campaign/route_rule.h"
-#include "shell/base/window_model.h"
-#include "shell/story/story.h"
+#include "game/story/story.h"
 #include "story_tables_fixture.h"
 
 namespace {

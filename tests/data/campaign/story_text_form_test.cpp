@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <set>
 
-#include "shell/base/text.h"
+#include "core/basics/text.h"
 #include "story_tables_fixture.h"
 
 namespace {

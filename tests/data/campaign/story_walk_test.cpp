@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/story/story.h"
+#include "game/story/story.h"
 #include "story_tables_fixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/state/game_state.h"
 #include "data/characters/character_table.h"
 #include "data/rules/rule_tables.h"
-#include "shell/base/game_state.h"
 #include "support/game_fixture.h"
 
 class CatalogueTest : public GameTest {

@@ -2,9 +2,9 @@
 #include "data/data_tables.h"
 #include <gtest/gtest.h>
 
+#include "core/state/game_state.h"
 #include "data/maps/map_data.h"
 #include "data/maps/stage_maps.h"
-#include "shell/base/game_state.h"
 #include "support/game_fixture.h"
 #include "support/map_checks.h"
 

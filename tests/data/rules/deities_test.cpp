@@ -1,8 +1,8 @@
 // The deities and the lessons of their skill schools.
 #include <gtest/gtest.h>
 
+#include "core/state/game_state.h"
 #include "rule_tables_fixture.h"
-#include "shell/base/game_state.h"
 
 namespace {
 

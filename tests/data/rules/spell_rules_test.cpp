@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
+#include "core/state/game_state.h"
 #include "rule_tables_fixture.h"
-#include "shell/base/game_state.h"
 
 namespace {
 

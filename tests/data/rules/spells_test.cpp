@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "core/state/game_state.h"
 #include "rule_tables_fixture.h"
-#include "shell/base/game_state.h"
 
 namespace {
 

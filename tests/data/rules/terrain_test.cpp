@@ -3,8 +3,8 @@
 
 #include <map>
 
+#include "core/state/game_state.h"
 #include "rule_tables_fixture.h"
-#include "shell/base/game_state.h"
 
 namespace {
 

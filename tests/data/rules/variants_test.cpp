@@ -3,9 +3,9 @@
 
 #include <set>
 
+#include "core/basics/random.h"
+#include "core/state/game_state.h"
 #include "rule_tables_fixture.h"
-#include "shell/base/game_state.h"
-#include "shell/base/random.h"
 
 namespace {
 

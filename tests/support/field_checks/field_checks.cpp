@@ -4,8 +4,8 @@
 
 #include "battle/battlefield.h"
 #include "battle/flow/battle_steps.h"
-#include "shell/base/codes.h"
-#include "shell/base/game_state.h"
+#include "core/state/codes.h"
+#include "core/state/game_state.h"
 
 std::string brokenInvariant() {
     std::ostringstream broken;

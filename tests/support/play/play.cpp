@@ -6,12 +6,12 @@
 #include "battle/battlefield.h"
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
+#include "core/state/game_state.h"
+#include "core/steps/step_queue.h"
+#include "core/window/window_model.h"
 #include "data/data_tables.h"
-#include "shell/base/game_state.h"
-#include "shell/base/step_queue.h"
-#include "shell/base/window_model.h"
-#include "shell/window/connect_game.h"
-#include "shell/window/events.h"
+#include "game/events/connect_game.h"
+#include "game/events/events.h"
 
 namespace play {
 

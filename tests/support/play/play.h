@@ -5,8 +5,8 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/base/codes.h"
-#include "shell/records/character.h"
+#include "core/records/character.h"
+#include "core/state/codes.h"
 
 namespace play {
 
