@@ -20,7 +20,7 @@ bool sameUnit(const CharacterRecord& a, const CharacterRecord& b) {
 // again. Returns the first qualifying slot, 0 when no draw qualified.
 template <class Qualifies>
 std::int32_t drawSpellSlot(const SpellSheet& sheet, Qualifies qualifies) {
-    const std::int32_t n = sheet.size();
+    const std::int32_t n = sheet.spellCount();
     for (std::int32_t i = 0; i < sheet.draws(); ++i) {
         const std::int32_t k = random(1, n);
         if (qualifies(sheet[k])) return k;

@@ -23,7 +23,8 @@ class SpellSheet {
     // Whether the actor draws spells at all: it knows one, and a seal holds it only
     // outside demon-god form.
     bool drawsSpells() const { return drawsSpells_; }
-    std::int32_t size() const { return size_; }
+    // How many spells the actor knows.
+    std::int32_t spellCount() const { return size_; }
     // How many slots a search draws: n + 1 outside demon-god form, 2n in it (10 from five
     // spells on).
     std::int32_t draws() const { return draws_; }

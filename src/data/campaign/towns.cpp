@@ -248,7 +248,7 @@ Numbers expand(const Numbers& written) {
 }
 
 // A written list replaces the town's list; an empty one leaves the list as it starts.
-void assign(Numbers& field, const Numbers& written) {
+void replaceList(Numbers& field, const Numbers& written) {
     if (!written.empty()) field = expand(written);
 }
 
@@ -284,8 +284,8 @@ void buildTownTable() {
         t.greeter = r.greeter;
         t.music = r.music;
         t.temple = r.temple;
-        assign(t.deities, r.deities);
-        assign(t.hallStages, r.hallStages);
+        replaceList(t.deities, r.deities);
+        replaceList(t.hallStages, r.hallStages);
         if (!r.hallStages.empty()) {
             t.hallNames.clear();
             t.hallFees.clear();
@@ -294,7 +294,7 @@ void buildTownTable() {
                 t.hallFees.append(hallFee(stage));
             }
         }
-        assign(t.destinations, r.destinations);
+        replaceList(t.destinations, r.destinations);
         t.destinationNames.clear();
         for (const std::int32_t page : t.destinations)
             t.destinationNames.append(destinationName(page));
@@ -304,10 +304,10 @@ void buildTownTable() {
     }
     for (const WaresRow& r : kWares) {
         TownRecord& t = town(r.row);
-        assign(t.shopItems, r.items);
-        assign(t.shopWeapons, r.weapons);
-        assign(t.shopClothing, r.clothing);
-        assign(t.shopOrnaments, r.ornaments);
+        replaceList(t.shopItems, r.items);
+        replaceList(t.shopWeapons, r.weapons);
+        replaceList(t.shopClothing, r.clothing);
+        replaceList(t.shopOrnaments, r.ornaments);
     }
     for (const ArrivalRow& r : kArrivals)
         town(r.row).arrivalText = r.text;

@@ -6,7 +6,6 @@
 #include "core/state/codes.h"
 #include "core/state/game_state.h"
 #include "core/window/window_model.h"
-#include "game/events/events.h"
 #include "game/story/story.h"
 #include "town/town.h"
 
