@@ -23,10 +23,12 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <new>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "platform/keyfile/key_file.h"
 #include "platform/qt/answering_wait.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/window_fixture.h"
@@ -50,13 +52,15 @@ class KeyCounter : public QObject {
 class StoreWaitTest : public RealWindowTest {
   protected:
     void SetUp() override {
-        RealWindowTest::SetUp();
         dir = fs::temp_directory_path() / ("yunfeng-store-wait-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
+        RealWindowTest::SetUp();
         view->textBox()->installEventFilter(&keys);
     }
     void TearDown() override {
+        setWorkerStackSizeForTests(0);
+        keyfile::setTestHooks({});
         fs::remove_all(dir);
         RealWindowTest::TearDown();
     }
@@ -126,6 +130,51 @@ TEST_F(StoreWaitTest, SavingAndLoadingLeaveTheWindowAnsweringWithTheKeysHeld) {
 
     EXPECT_EQ(happened, std::vector<std::string>(3, "window's event while the store works"));
     EXPECT_EQ(keys.presses, 0);
+    pressKey(view->textBox(), Qt::Key_Space);
+    EXPECT_EQ(keys.presses, 1);
+}
+
+// No thread to be had (a thread or process limit, no memory): the work runs on the
+// window's thread, as before the store had a thread of its own, and the game goes on with
+// its result; nothing waits for a thread that never started, and keys reach the game again.
+TEST_F(StoreWaitTest, WhenNoThreadCanStartTheWorkRunsOnTheWindowsThread) {
+    setWorkerStackSizeForTests(1); // no thread can have so small a stack
+    QThread* workThread = nullptr;
+    EXPECT_EQ(runWhileAnswering([&] {
+                  workThread = QThread::currentThread();
+                  return 7;
+              }),
+              7);
+    EXPECT_EQ(workThread, QThread::currentThread());
+
+    QtPlatform store;
+    const std::string file = (dir / "game.scfg").string();
+    EXPECT_EQ(store.writeProtectedFile(file, "密码", "[游戏]\r\n1=唐三藏\r\n"), "");
+    EXPECT_EQ(store.readProtectedFile(file, "密码").text, "[游戏]\r\n1=唐三藏\r\n");
+    setWorkerStackSizeForTests(0);
+    pressKey(view->textBox(), Qt::Key_Space);
+    EXPECT_EQ(keys.presses, 1);
+}
+
+// An exception that leaves the work on its thread (no memory, say) comes out on the
+// window's thread, as from a call, and the program goes on. The store's own work throws
+// nothing: the player is told in the store's words.
+TEST_F(StoreWaitTest, AnExceptionInTheWorkComesBackToTheWindowsThread) {
+    EXPECT_THROW(runWhileAnswering([]() -> int { throw std::bad_alloc(); }), std::bad_alloc);
+
+    QtPlatform store;
+    const std::string file = (dir / "game.scfg").string();
+    ASSERT_EQ(store.writeProtectedFile(file, "密码", "[游戏]\r\n"), "");
+    keyfile::TestHooks hooks;
+    hooks.keyDerivation = []() -> bool { throw std::bad_alloc(); };
+    keyfile::setTestHooks(hooks);
+    EXPECT_EQ(store.writeProtectedFile(file, "密码", "[游戏]\r\n1=唐三藏\r\n"),
+              "内存不足，无法保存游戏。");
+    const Platform::ReadResult read = store.readProtectedFile(file, "密码");
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.error, "内存不足，无法读取存档文件。");
+    keyfile::setTestHooks({});
+    EXPECT_EQ(store.readProtectedFile(file, "密码").text, "[游戏]\r\n");
     pressKey(view->textBox(), Qt::Key_Space);
     EXPECT_EQ(keys.presses, 1);
 }
