@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +33,13 @@
 #include "platform/qt/answering_wait.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/window_fixture.h"
+#include "shell/base/game_mode.h"
+#include "shell/base/game_state.h"
+#include "shell/base/random.h"
+#include "shell/base/step_queue.h"
+#include "shell/base/window_model.h"
+#include "shell/window/events.h"
+#include "support/journey.h"
 
 namespace fs = std::filesystem;
 
@@ -177,6 +185,85 @@ TEST_F(StoreWaitTest, AnExceptionInTheWorkComesBackToTheWindowsThread) {
     EXPECT_EQ(store.readProtectedFile(file, "密码").text, "[游戏]\r\n");
     pressKey(view->textBox(), Qt::Key_Space);
     EXPECT_EQ(keys.presses, 1);
+}
+
+// The scripted player's boxes and dialogs, with the window's own store.
+class ScriptedBoxesRealStore : public ScriptedPlatform {
+  public:
+    ReadResult readProtectedFile(const std::string& path, const std::string& password) override {
+        return store.readProtectedFile(path, password);
+    }
+    std::string writeProtectedFile(const std::string& path, const std::string& password,
+                                   const std::string& text) override {
+        return store.writeProtectedFile(path, password, text);
+    }
+    QtPlatform store;
+};
+
+// A game saved in the first town by the game's own handlers, and the window opened afresh
+// over the title, ready to continue it.
+class ContinueWaitTest : public StoreWaitTest {
+  protected:
+    void beforeWindow() override {
+        journey::Hooks stop;
+        stop.stopWhen = [] { return game.gameMode == GameMode::Town; };
+        journey::playRoute(fake, true, {}, stop);
+        ASSERT_EQ(game.gameMode, GameMode::Town);
+        fake.fileChoices.push_back("/saves/town.scfg");
+        events::menu(MenuItem::SaveAs);
+        const auto& [password, text] = fake.files.at("/saves/town.scfg");
+        file = (dir / "town.scfg").string();
+        ASSERT_EQ(keyfile::writeProtectedFile(file, password, text), "");
+
+        setPlatform(&player);
+        fixRandomSeed(20261212);
+        resetWindowModel();
+        clearHandOffs();
+        allocateGameState();
+    }
+
+    ScriptedBoxesRealStore player;
+    std::string file;
+};
+
+// A screen reader's command for a menu item is answered at once and carried out when the
+// window's thread comes to it: here while a continued game is being read. 新游戏, which
+// the loaded game then locks, and 关于, which it leaves, both find a handler at work and
+// do nothing; the game is the one continued, with no box shown.
+TEST_F(ContinueWaitTest, AMenuItemAskedForWhileTheStoreWorksStartsNothing) {
+    ASSERT_TRUE(view->menuAction(MenuItem::NewGame)->isEnabled());
+    std::mutex m;
+    std::condition_variable cv;
+    bool asked = false;
+    keyfile::TestHooks hooks;
+    hooks.keyDerivation = [&] {
+        for (MenuItem item : {MenuItem::NewGame, MenuItem::About})
+            QMetaObject::invokeMethod(view->menuAction(item), &QAction::trigger,
+                                      Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            view.get(),
+            [&] {
+                const std::lock_guard<std::mutex> lock(m);
+                asked = true;
+                cv.notify_all();
+            },
+            Qt::QueuedConnection);
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait_for(lock, std::chrono::seconds(30), [&] { return asked; });
+        return true;
+    };
+    keyfile::setTestHooks(hooks);
+    player.fileChoices.push_back(file);
+    view->menuAction(MenuItem::Continue)->trigger();
+    keyfile::setTestHooks({});
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(player.boxTexts(), std::vector<std::string>{});
+    EXPECT_EQ(game.gameMode, GameMode::Town);
+    EXPECT_EQ(game.saveFileName, file);
+    EXPECT_FALSE(view->menuAction(MenuItem::NewGame)->isEnabled());
+    EXPECT_TRUE(view->menuAction(MenuItem::About)->isEnabled());
 }
 
 // The save dialog completes no names as they are typed. A name that is taken: the dialog
