@@ -366,9 +366,10 @@ constexpr char cannotOpenPrefix[] = "无法打开存档文件：";
 constexpr char cannotWritePrefix[] = "无法写入存档文件：";
 constexpr char noMemoryToRead[] = "内存不足，无法读取存档文件。";
 constexpr char noMemoryToSave[] = "内存不足，无法保存游戏。";
-// Said when not even that room can be had: short enough for a string's own inner room.
+// Said when not even that room can be had: 15 bytes, which a string keeps inside itself
+// without asking for memory (libstdc++ keeps up to 15, libc++ up to 22).
 constexpr char noMemoryAtAll[] = "内存不足。";
-static_assert(sizeof noMemoryAtAll - 1 <= std::string().capacity());
+static_assert(sizeof noMemoryAtAll - 1 <= 15);
 
 bool makeRoom(std::string& message, const std::string& path) noexcept {
     try {
