@@ -237,17 +237,16 @@ int makeNamelessTempFile(int dir, std::string& name) {
 int makeNamedTempFile(int dir, std::string& name) {
     for (int attempt = 0; attempt < 10; ++attempt) {
         name = newTempName();
-        const int fd = ::openat(dir, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) return -1;
+        Descriptor file(::openat(dir, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (file.get() < 0 && errno == EEXIST) continue;
+        if (file.get() < 0) return -1;
         if (testHooks.tempFileNamed) testHooks.tempFileNamed();
         struct stat opened, named;
-        const bool untaken = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-        if (untaken && ::fstat(fd, &opened) == 0 &&
+        const bool untaken = ::flock(file.get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        if (untaken && ::fstat(file.get(), &opened) == 0 &&
             ::fstatat(dir, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             sameFile(opened, named))
-            return fd;
-        ::close(fd);
+            return file.release();
     }
     return -1;
 }
