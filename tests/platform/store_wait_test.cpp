@@ -4,7 +4,9 @@
 // The password-protected store's work (its key derivation takes a noticeable time, the
 // longer the busier the machine) runs off the window's thread: the window goes on with
 // its events meanwhile, as a screen reader waiting on it needs, while the player's keys
-// are held from the game until the store is done.
+// are held from the game until the store is done, and a menu item the screen reader asks
+// for meanwhile starts nothing. Where no thread can be started the work runs on the
+// window's thread; what the work throws comes back there.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
