@@ -158,6 +158,14 @@ class FileDialogTest : public ::testing::Test {
 // reads its model's text in full inside its own rectangle; the buttons and labels too;
 // nothing anywhere is cut short with "…"; the columns fit the view.
 void expectPaintedWhole(QFileDialog& dialog, const std::string& where) {
+    // The columns follow their texts once the view has laid itself out again.
+    QTreeView& view = details(dialog);
+    const QAbstractItemView& cells = view;
+    spinUntil([&] {
+        for (int c = 1; c < view.header()->count(); ++c)
+            if (view.header()->sectionSize(c) < cells.sizeHintForColumn(c)) return false;
+        return true;
+    });
     TextRecorder recorder(&dialog);
     dialog.render(&recorder);
     // The folder's path may be of any length: its box shows both ends of a long one.
@@ -179,7 +187,6 @@ void expectPaintedWhole(QFileDialog& dialog, const std::string& where) {
             << where << ": " << what << " in " << area.width() << " pixels";
     };
 
-    QTreeView& view = details(dialog);
     ASSERT_TRUE(view.isVisible()) << where;
     QHeaderView* header = view.header();
     EXPECT_LE(header->length(), view.viewport()->width()) << where;

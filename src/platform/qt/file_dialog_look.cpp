@@ -95,7 +95,7 @@ class ChineseColumns : public QIdentityProxyModel {
 
   private:
     // The desktop's name for a type where it has a Chinese one ("纯文本文档"), else the
-    // file's suffix as Windows names it ("PDF 文件").
+    // file's suffix and the word for a file ("PDF 文件").
     QString typeText(const QFileInfo& info, const QString& desktopName) const {
         if (info.isDir()) return QStringLiteral("文件夹");
         const QString suffix = info.suffix();
@@ -108,8 +108,9 @@ class ChineseColumns : public QIdentityProxyModel {
     QStringList savedGameSuffixes_;
 };
 
-// The dialog puts "打开(&O)" on its accept button whenever a folder is selected, also in
-// the save dialog and after its text was set; the player should meet one text throughout.
+// The dialog puts "打开(&O)" on its accept button whenever the name typed or chosen is a
+// folder's, also in the save dialog and after its text was set, and may keep it after the
+// name has changed; the player should meet one text throughout.
 // The dialog's text change asks the button box for a new layout at once, and its painting
 // comes after that: the button's text is put back before either is seen.
 class KeptButtonText : public QObject {
@@ -154,23 +155,22 @@ void fitColumns(QTreeView& view) {
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 
     const QFontMetrics metrics(view.font());
-    const int chineseWidth = metrics.horizontalAdvance(QStringLiteral("字"));
-    // The delegate's margins round a text, and the sort mark's room beside a heading.
+    const QString fiveCharacters(5, QChar(0x5B57));
+    // The margins the view's delegate puts round a cell's text.
     const int margins =
         2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+    // A column as wide as its heading (with its sort mark) and the widest of `texts`.
     const auto widest = [&](int column, std::initializer_list<QString> texts) {
         int width = header->sectionSizeHint(column);
         for (const QString& text : texts)
             width = std::max(width, metrics.horizontalAdvance(text) + margins);
         return width;
     };
-    const QDateTime longDate(QDate(2088, 12, 28), QTime(23, 58));
-    int needed = view.iconSize().width() + 12 * chineseWidth +
-                 margins + // a name of twelve characters
-                 widest(SizeColumn, {sizeText(1023), sizeText(1024 * 1024 - 1)}) +
-                 widest(TypeColumn,
-                        {savedGameTypeName, QStringLiteral("文件夹"), QString(5, QChar(0x5B57))}) +
-                 widest(DateColumn, {dateText(longDate)});
+    // A name of twelve Chinese characters beside its icon, and the other columns.
+    int needed = view.iconSize().width() + 12 * metrics.horizontalAdvance(QChar(0x5B57)) + margins;
+    needed += widest(SizeColumn, {sizeText(1023), sizeText(1024 * 1024 - 1)});
+    needed += widest(TypeColumn, {savedGameTypeName, QStringLiteral("文件夹"), fiveCharacters});
+    needed += widest(DateColumn, {dateText(QDateTime(QDate(2088, 12, 28), QTime(23, 58)))});
     needed += 2 * view.frameWidth() + view.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     view.setMinimumWidth(std::max(view.minimumWidth(), needed));
 }
