@@ -121,16 +121,17 @@ class KeptButtonText : public QObject {
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         const auto type = event->type();
-        if (button_ &&
-            (type == QEvent::LayoutRequest || type == QEvent::Paint || type == QEvent::Show ||
-             type == QEvent::Polish) &&
-            button_->text() != text_)
-            button_->setText(text_);
+        if (type != QEvent::LayoutRequest && type != QEvent::Paint && type != QEvent::Show &&
+            type != QEvent::Polish)
+            return false;
+        // Not a button any more while the dialog takes it down.
+        auto* button = qobject_cast<QAbstractButton*>(button_.data());
+        if (button && button->text() != text_) button->setText(text_);
         return false;
     }
 
   private:
-    QPointer<QAbstractButton> button_;
+    QPointer<QObject> button_;
     QString text_;
 };
 
