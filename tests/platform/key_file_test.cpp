@@ -10,7 +10,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <new>
 #include <set>
+#include <stdexcept>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -43,6 +45,7 @@ class KeyFileTest : public ::testing::Test {
         dir = pattern;
     }
     void TearDown() override {
+        keyfile::setTestHooks({});
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(dir);
     }
@@ -54,6 +57,14 @@ class KeyFileTest : public ::testing::Test {
         return out;
     }
     std::string path(const char* name) const { return (dir / name).string(); }
+    // Every temporary file of ours under the folder.
+    std::vector<std::string> tempFiles() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::recursive_directory_iterator(dir))
+            if (e.path().filename().string().rfind(".yunfeng-save-", 0) == 0)
+                out.push_back(e.path().string());
+        return out;
+    }
 
     fs::path dir;
     const std::string password = "yunfeng-秘钥";
@@ -325,17 +336,7 @@ void PrintTo(const LinkCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class SaveThroughLinkTest : public KeyFileTest, public ::testing::WithParamInterface<LinkCase> {
-  protected:
-    // Every temporary file of ours under the folder.
-    std::vector<std::string> tempFiles() const {
-        std::vector<std::string> out;
-        for (const auto& e : fs::recursive_directory_iterator(dir))
-            if (e.path().filename().string().rfind(".yunfeng-save-", 0) == 0)
-                out.push_back(e.path().string());
-        return out;
-    }
-};
+class SaveThroughLinkTest : public KeyFileTest, public ::testing::WithParamInterface<LinkCase> {};
 
 TEST_P(SaveThroughLinkTest, WritesTheLinkedFileAndKeepsTheLinks) {
     const LinkCase& c = GetParam();
@@ -475,6 +476,166 @@ TEST_F(KeyFileTest, ASaveRemovesOnlyStaleTemporaryFilesOfOurs) {
                                      ".yunfeng-save-Folder", "outside.txt", ".yunfeng-save-Link12",
                                      ".yunfeng-save-Pipe12"}));
     EXPECT_EQ(slurp(dir / "outside.txt"), "the player's");
+}
+
+// The store's work meeting a machine in trouble: the key derivation without the memory it
+// needs, an allocation failing, anything else thrown inside. Nothing leaves the call; the
+// player is told which, a good save is never called damaged, and no file is changed.
+struct Trouble {
+    const char* name;
+    std::function<bool()> atKeyDerivation;
+    std::string readSays; // "@" stands for the file's path
+    std::string writeSays;
+};
+void PrintTo(const Trouble& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StoreTroubleTest : public KeyFileTest, public ::testing::WithParamInterface<Trouble> {
+  protected:
+    static std::string withPath(const std::string& said, const std::string& file) {
+        return said.back() == '@' ? said.substr(0, said.size() - 1) + file : said;
+    }
+};
+
+TEST_P(StoreTroubleTest, IsToldInItsOwnWordsAndChangesNoFile) {
+    const std::string file = path("save.scfg");
+    ASSERT_EQ(keyfile::writeProtectedFile(file, password, text), "");
+    const std::string before = slurp(file);
+
+    keyfile::TestHooks hooks;
+    hooks.keyDerivation = GetParam().atKeyDerivation;
+    keyfile::setTestHooks(hooks);
+    const auto read = keyfile::readProtectedFile(file, password);
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.text, "");
+    EXPECT_EQ(read.error, withPath(GetParam().readSays, file));
+    EXPECT_EQ(keyfile::writeProtectedFile(file, password, "新的文字"),
+              withPath(GetParam().writeSays, file));
+    keyfile::setTestHooks({});
+
+    EXPECT_EQ(slurp(file), before);
+    EXPECT_TRUE(strayFiles(file).empty());
+    EXPECT_EQ(keyfile::readProtectedFile(file, password).text, text);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Machine, StoreTroubleTest, ::testing::Values(
+    Trouble{"KeyDerivationWithoutMemory", [] { return false; },
+            "内存不足，无法读取存档文件。", "内存不足，无法保存游戏。"},
+    Trouble{"AllocationFails", []() -> bool { throw std::bad_alloc(); },
+            "内存不足，无法读取存档文件。", "内存不足，无法保存游戏。"},
+    Trouble{"SomethingElseThrows", []() -> bool { throw std::runtime_error("lost"); },
+            "无法打开存档文件：@", "无法写入存档文件：@"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// The save's folder is moved away and a link to another folder put in its place while
+// the save is under way (as another program, or another user sharing the folder, could):
+// the save goes on in the folder it opened and checked, and the other folder, with a
+// read-only file of the same name, is left exactly as it was.
+class SwappedFolderTest : public KeyFileTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SwappedFolderTest, TheSaveStaysInTheFolderItOpened) {
+    fs::create_directories(dir / "games");
+    fs::create_directories(dir / "other");
+    const fs::path file = dir / "games" / "save.scfg";
+    ASSERT_EQ(keyfile::writeProtectedFile(file.string(), password, "旧的"), "");
+    const fs::path others = dir / "other" / "save.scfg";
+    spit(others, "someone else's");
+    fs::permissions(others, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    int swaps = 0;
+    const auto swap = [&] {
+        if (swaps++ > 0) return;
+        fs::rename(dir / "games", dir / "moved");
+        fs::create_directory_symlink(dir / "other", dir / "games");
+    };
+    keyfile::TestHooks hooks;
+    if (std::string(GetParam()) == "WhileTheKeyIsMade")
+        hooks.keyDerivation = [&] { return swap(), true; };
+    else
+        hooks.cleaningUp = swap;
+    keyfile::setTestHooks(hooks);
+    const std::string error = keyfile::writeProtectedFile(file.string(), password, text);
+    keyfile::setTestHooks({});
+
+    ASSERT_EQ(swaps, 1);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(keyfile::readProtectedFile((dir / "moved" / "save.scfg").string(), password).text,
+              text);
+    EXPECT_EQ(slurp(others), "someone else's");
+    EXPECT_EQ(fs::status(others).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "other"), {}), 1);
+    EXPECT_TRUE(tempFiles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SwappedFolderTest,
+                         ::testing::Values("WhileTheKeyIsMade", "AtTheCleanUp"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// What another running game's save does to a folder before its own temporary file is
+// made: every temporary file of ours that it can lock is taken for the leftover of a killed
+// save and removed. Gives how many it removed.
+int cleanUpAsAnotherGame(const fs::path& folder) {
+    int removed = 0;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        if (e.path().filename().string().rfind(".yunfeng-save-", 0) != 0) continue;
+        const int fd = ::open(e.path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(e.path().c_str()) == 0) ++removed;
+        ::close(fd);
+    }
+    return removed;
+}
+
+// Two running games save into one folder, and one's clean-up comes in the moment its
+// temporary file has just been named (a loaded machine may pause a thread anywhere): the
+// file is locked already, is left alone, and the save goes through.
+TEST_F(KeyFileTest, AnotherGamesCleanUpNeverTakesASavesFreshTemporaryFile) {
+    const std::string file = path("save.scfg");
+    int named = 0, takenAway = 0;
+    keyfile::TestHooks hooks;
+    hooks.tempFileNamed = [&] {
+        ++named;
+        takenAway += cleanUpAsAnotherGame(dir);
+    };
+    keyfile::setTestHooks(hooks);
+    for (int save = 0; save < 3; ++save)
+        EXPECT_EQ(keyfile::writeProtectedFile(file, password, text), "") << save;
+    keyfile::setTestHooks({});
+
+    EXPECT_EQ(named, 3);
+    EXPECT_EQ(takenAway, 0);
+    EXPECT_EQ(keyfile::readProtectedFile(file, password).text, text);
+    EXPECT_TRUE(strayFiles(file).empty());
+}
+
+// On a file system that makes no nameless files the temporary file is made by its name,
+// as before: a save still replaces the file whole, takes its permissions from the umask
+// and leaves nothing behind, and a write-protected file is still kept.
+TEST_F(KeyFileTest, WithoutNamelessFilesTheTemporaryFileIsMadeByName) {
+    keyfile::TestHooks hooks;
+    hooks.namelessFiles = false;
+    int named = 0;
+    hooks.tempFileNamed = [&] { ++named; };
+    keyfile::setTestHooks(hooks);
+    const std::string file = path("save.scfg");
+    const mode_t mask = ::umask(022);
+    EXPECT_EQ(keyfile::writeProtectedFile(file, password, "旧的"), "");
+    ::umask(mask);
+    EXPECT_EQ(keyfile::writeProtectedFile(file, password, text), "");
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_EQ(keyfile::writeProtectedFile(file, password, "新的文字"), "无法写入存档文件：" + file);
+    keyfile::setTestHooks({});
+
+    EXPECT_EQ(named, 2);
+    EXPECT_EQ(keyfile::readProtectedFile(file, password).text, text);
+    EXPECT_TRUE(strayFiles(file).empty());
 }
 
 } // namespace

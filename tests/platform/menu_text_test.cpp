@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -14,34 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/painted_text.h"
 #include "platform/qt/game_look.h"
 #include "platform/window_fixture.h"
 
 namespace {
-
-// What was painted inside one row, left to right, and how far it reaches.
-struct Painted {
-    QString text;
-    qreal left = 0, right = 0;
-};
-
-Painted paintedIn(const TextRecorder& recorder, const QRect& row) {
-    std::vector<TextRecorder::Run> runs;
-    for (const TextRecorder::Run& run : recorder.runs())
-        if (row.contains(run.at.toPoint())) runs.push_back(run);
-    std::sort(runs.begin(), runs.end(),
-              [](const auto& a, const auto& b) { return a.at.x() < b.at.x(); });
-    Painted p;
-    if (runs.empty()) return p;
-    p.left = runs.front().at.x();
-    p.right = p.left;
-    for (const TextRecorder::Run& run : runs) {
-        p.text += run.text;
-        p.right =
-            std::max(p.right, run.at.x() + QFontMetricsF(run.font).horizontalAdvance(run.text));
-    }
-    return p;
-}
 
 // The item's text as it should read: without the "&" that marks its key, then its shortcut.
 QString wholeText(const QAction* action) {

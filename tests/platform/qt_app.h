@@ -3,9 +3,12 @@
 #pragma once
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QWidget>
 #include <cstdlib>
+#include <functional>
 
 #include "platform/qt/game_look.h"
 
@@ -32,4 +35,14 @@ inline void pressKey(QWidget* w, int qtKey, int times = 1,
         QCoreApplication::sendEvent(w, &up);
         QCoreApplication::processEvents();
     }
+}
+
+// Runs the event loop until `done` holds, for at most `limitMs` milliseconds; whether it
+// holds.
+inline bool spinUntil(const std::function<bool()>& done, int limitMs = 10000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < limitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
 }

@@ -44,6 +44,7 @@ class SaveStoreTest : public SaveTest {
         setUpTownGame();
     }
     void TearDown() override {
+        keyfile::setTestHooks({});
         fs::permissions(dir, fs::perms::owner_all);
         fs::remove_all(dir);
         SaveTest::TearDown();
@@ -184,6 +185,43 @@ TEST_F(SaveStoreTest, AWriteProtectedSaveIsKeptAndThePlayerIsTold) {
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_EQ(filesIn(dir), 1u);
+}
+
+// The key derivation cannot have the memory it needs: a save says so and keeps the
+// earlier file, and a continue says so, not that the good save is damaged, and changes
+// nothing; once memory is there again the same file continues.
+TEST_F(SaveStoreTest, WithoutMemoryForTheKeyThePlayerIsToldSoAndNothingChanges) {
+    const std::string file = (dir / "game.scfg").string();
+    saveAs(file);
+    const std::string earlier = slurp(file);
+    const GameState saved = game;
+    keyfile::TestHooks hooks;
+    hooks.keyDerivation = [] { return false; };
+    keyfile::setTestHooks(hooks);
+    store.effects.clear();
+    game.silver = 1;
+    onSaveMenu();
+    EXPECT_EQ(store.boxTexts(), std::vector<std::string>{"内存不足，无法保存游戏。"});
+    EXPECT_EQ(store.effects, std::vector<std::string>{"waitall"});
+    EXPECT_EQ(slurp(file), earlier);
+
+    restartProgram();
+    store.boxes.clear();
+    store.effects.clear();
+    const GameState fresh = game;
+    store.fileChoices.push_back(file);
+    onContinueMenu();
+    EXPECT_EQ(store.boxTexts(), std::vector<std::string>{"内存不足，无法读取存档文件。"});
+    EXPECT_TRUE(game == fresh);
+    EXPECT_TRUE(store.effects.empty());
+
+    keyfile::setTestHooks({});
+    store.fileChoices.push_back(file);
+    onContinueMenu();
+    EXPECT_EQ(store.boxes.size(), 1u);
+    EXPECT_EQ(store.effects, (std::vector<std::string>{"waitall", "finish"}));
+    EXPECT_EQ(game.party, saved.party);
+    EXPECT_EQ(game.silver, saved.silver);
 }
 
 } // namespace

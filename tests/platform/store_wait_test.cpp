@@ -4,10 +4,13 @@
 // The password-protected store's work (its key derivation takes a noticeable time, the
 // longer the busier the machine) runs off the window's thread: the window goes on with
 // its events meanwhile, as a screen reader waiting on it needs, while the player's keys
-// are held from the game until the store is done.
+// are held from the game until the store is done, and a menu item the screen reader asks
+// for meanwhile starts nothing. Where no thread can be started the work runs on the
+// window's thread; what the work throws comes back there.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -23,13 +26,22 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <new>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "core/basics/random.h"
+#include "core/state/game_mode.h"
+#include "core/state/game_state.h"
+#include "core/steps/step_queue.h"
+#include "core/window/window_model.h"
+#include "game/events/events.h"
+#include "platform/keyfile/key_file.h"
 #include "platform/qt/answering_wait.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/window_fixture.h"
+#include "support/journey.h"
 
 namespace fs = std::filesystem;
 
@@ -50,13 +62,15 @@ class KeyCounter : public QObject {
 class StoreWaitTest : public RealWindowTest {
   protected:
     void SetUp() override {
-        RealWindowTest::SetUp();
         dir = fs::temp_directory_path() / ("yunfeng-store-wait-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
+        RealWindowTest::SetUp();
         view->textBox()->installEventFilter(&keys);
     }
     void TearDown() override {
+        setWorkerStackSizeForTests(0);
+        keyfile::setTestHooks({});
         fs::remove_all(dir);
         RealWindowTest::TearDown();
     }
@@ -128,6 +142,130 @@ TEST_F(StoreWaitTest, SavingAndLoadingLeaveTheWindowAnsweringWithTheKeysHeld) {
     EXPECT_EQ(keys.presses, 0);
     pressKey(view->textBox(), Qt::Key_Space);
     EXPECT_EQ(keys.presses, 1);
+}
+
+// No thread to be had (a thread or process limit, no memory): the work runs on the
+// window's thread, as before the store had a thread of its own, and the game goes on with
+// its result; nothing waits for a thread that never started, and keys reach the game again.
+TEST_F(StoreWaitTest, WhenNoThreadCanStartTheWorkRunsOnTheWindowsThread) {
+    setWorkerStackSizeForTests(1); // no thread can have so small a stack
+    QThread* workThread = nullptr;
+    EXPECT_EQ(runWhileAnswering([&] {
+                  workThread = QThread::currentThread();
+                  return 7;
+              }),
+              7);
+    EXPECT_EQ(workThread, QThread::currentThread());
+
+    QtPlatform store;
+    const std::string file = (dir / "game.scfg").string();
+    EXPECT_EQ(store.writeProtectedFile(file, "密码", "[游戏]\r\n1=唐三藏\r\n"), "");
+    EXPECT_EQ(store.readProtectedFile(file, "密码").text, "[游戏]\r\n1=唐三藏\r\n");
+    setWorkerStackSizeForTests(0);
+    pressKey(view->textBox(), Qt::Key_Space);
+    EXPECT_EQ(keys.presses, 1);
+}
+
+// An exception that leaves the work on its thread (no memory, say) comes out on the
+// window's thread, as from a call, and the program goes on. The store's own work throws
+// nothing: the player is told in the store's words.
+TEST_F(StoreWaitTest, AnExceptionInTheWorkComesBackToTheWindowsThread) {
+    EXPECT_THROW(runWhileAnswering([]() -> int { throw std::bad_alloc(); }), std::bad_alloc);
+
+    QtPlatform store;
+    const std::string file = (dir / "game.scfg").string();
+    ASSERT_EQ(store.writeProtectedFile(file, "密码", "[游戏]\r\n"), "");
+    keyfile::TestHooks hooks;
+    hooks.keyDerivation = []() -> bool { throw std::bad_alloc(); };
+    keyfile::setTestHooks(hooks);
+    EXPECT_EQ(store.writeProtectedFile(file, "密码", "[游戏]\r\n1=唐三藏\r\n"),
+              "内存不足，无法保存游戏。");
+    const Platform::ReadResult read = store.readProtectedFile(file, "密码");
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.error, "内存不足，无法读取存档文件。");
+    keyfile::setTestHooks({});
+    EXPECT_EQ(store.readProtectedFile(file, "密码").text, "[游戏]\r\n");
+    pressKey(view->textBox(), Qt::Key_Space);
+    EXPECT_EQ(keys.presses, 1);
+}
+
+// The scripted player's boxes and dialogs, with the window's own store.
+class ScriptedBoxesRealStore : public ScriptedPlatform {
+  public:
+    ReadResult readProtectedFile(const std::string& path, const std::string& password) override {
+        return store.readProtectedFile(path, password);
+    }
+    std::string writeProtectedFile(const std::string& path, const std::string& password,
+                                   const std::string& text) override {
+        return store.writeProtectedFile(path, password, text);
+    }
+    QtPlatform store;
+};
+
+// A game saved in the first town by the game's own handlers, and the window opened afresh
+// over the title, ready to continue it.
+class ContinueWaitTest : public StoreWaitTest {
+  protected:
+    void beforeWindow() override {
+        journey::Hooks stop;
+        stop.stopWhen = [] { return game.gameMode == GameMode::Town; };
+        journey::playRoute(fake, true, {}, stop);
+        ASSERT_EQ(game.gameMode, GameMode::Town);
+        fake.fileChoices.push_back("/saves/town.scfg");
+        events::menu(MenuItem::SaveAs);
+        const auto& [password, text] = fake.files.at("/saves/town.scfg");
+        file = (dir / "town.scfg").string();
+        ASSERT_EQ(keyfile::writeProtectedFile(file, password, text), "");
+
+        setPlatform(&player);
+        fixRandomSeed(20261212);
+        resetWindowModel();
+        clearHandOffs();
+        allocateGameState();
+    }
+
+    ScriptedBoxesRealStore player;
+    std::string file;
+};
+
+// A screen reader's command for a menu item is answered at once and carried out when the
+// window's thread comes to it: here while a continued game is being read. 新游戏, which
+// the loaded game then locks, and 关于, which it leaves, both find a handler at work and
+// do nothing; the game is the one continued, with no box shown.
+TEST_F(ContinueWaitTest, AMenuItemAskedForWhileTheStoreWorksStartsNothing) {
+    ASSERT_TRUE(view->menuAction(MenuItem::NewGame)->isEnabled());
+    std::mutex m;
+    std::condition_variable cv;
+    bool asked = false;
+    keyfile::TestHooks hooks;
+    hooks.keyDerivation = [&] {
+        for (MenuItem item : {MenuItem::NewGame, MenuItem::About})
+            QMetaObject::invokeMethod(view->menuAction(item), &QAction::trigger,
+                                      Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            view.get(),
+            [&] {
+                const std::lock_guard<std::mutex> lock(m);
+                asked = true;
+                cv.notify_all();
+            },
+            Qt::QueuedConnection);
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait_for(lock, std::chrono::seconds(30), [&] { return asked; });
+        return true;
+    };
+    keyfile::setTestHooks(hooks);
+    player.fileChoices.push_back(file);
+    view->menuAction(MenuItem::Continue)->trigger();
+    keyfile::setTestHooks({});
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(player.boxTexts(), std::vector<std::string>{});
+    EXPECT_EQ(game.gameMode, GameMode::Town);
+    EXPECT_EQ(game.saveFileName, file);
+    EXPECT_FALSE(view->menuAction(MenuItem::NewGame)->isEnabled());
+    EXPECT_TRUE(view->menuAction(MenuItem::About)->isEnabled());
 }
 
 // The save dialog completes no names as they are typed. A name that is taken: the dialog

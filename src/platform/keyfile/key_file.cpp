@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "save/saved_games.h"
@@ -50,7 +52,11 @@ struct Key {
     ~Key() { sodium_memzero(bytes, sizeof bytes); }
 };
 
+TestHooks testHooks;
+
+// False when the key cannot be made: Argon2id's memory cannot be had.
 bool deriveKey(Key& key, const std::string& password, const unsigned char* salt) {
+    if (testHooks.keyDerivation && !testHooks.keyDerivation()) return false;
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
     // The fuzz targets' build only (fuzz/CMakeLists.txt): a keyed hash of the password
     // stands in for Argon2id, so that the fuzzer tries thousands of files a second. The
@@ -74,6 +80,7 @@ class Descriptor {
         if (fd_ >= 0) ::close(fd_);
     }
     int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
 
   private:
     int fd_;
@@ -119,6 +126,11 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+std::string nameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 // Where a save to `path` lands: `path` itself, or, when it is a symbolic link, the name
 // at the end of its chain of links (which need not exist yet: a dangling link's save
 // makes the file it names). Empty when the chain does not end.
@@ -136,6 +148,19 @@ std::string finalTarget(const std::string& path) {
     return "";
 }
 
+// Whether `name` in the folder may take a save: nothing is there yet, or a plain file
+// with its owner's write permission (judged by the mode, so that a file the player made
+// read-only stays as it is, whoever runs the game). `mode` is the file's, which the new
+// one keeps, or 0 for a new file.
+bool mayReplace(int dir, const char* name, mode_t& mode) {
+    struct stat st;
+    mode = 0;
+    if (::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return true;
+    if (!S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR)) return false;
+    mode = st.st_mode & 07777;
+    return true;
+}
+
 bool isTempName(const char* name) {
     if (std::strncmp(name, tempPrefix, tempPrefixSize) != 0) return false;
     const char* rest = name + tempPrefixSize;
@@ -145,16 +170,25 @@ bool isTempName(const char* name) {
     return true;
 }
 
+std::string newTempName() {
+    static constexpr char letters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = tempPrefix;
+    for (int i = 0; i < 6; ++i)
+        name += letters[randombytes_uniform(sizeof letters - 1)];
+    return name;
+}
+
 // Removes what saves killed while writing left in the folder: temporary files of ours
 // that no save holds locked any more. A save that is still writing (in another run of
 // the game, say) holds the lock, and its file stays; so does anything that is not a
 // plain file of this user's. Where the file system has no locks nothing is removed.
-void removeStaleTempFiles(const std::string& folder) {
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return;
-    DIR* listing = ::fdopendir(dir);
+void removeStaleTempFiles(int dir) {
+    const int listed = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0) return;
+    DIR* listing = ::fdopendir(listed);
     if (!listing) {
-        ::close(dir);
+        ::close(listed);
         return;
     }
     while (const dirent* entry = ::readdir(listing)) {
@@ -177,29 +211,52 @@ void removeStaleTempFiles(const std::string& folder) {
     ::closedir(listing);
 }
 
+// A temporary file made without a name and locked, then given its name: no other save,
+// in this run or another, ever finds it unlocked. -1 where the file system makes no
+// nameless files (or the name cannot be given this way).
+int makeNamelessTempFile(int dir, std::string& name) {
+    if (!testHooks.namelessFiles) return -1;
+    Descriptor file(::openat(dir, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+    if (file.get() < 0 || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) return -1;
+    // Named through /proc, which needs no privilege (naming the descriptor itself does).
+    const std::string self = "/proc/self/fd/" + std::to_string(file.get());
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        name = newTempName();
+        if (::linkat(AT_FDCWD, self.c_str(), dir, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            if (testHooks.tempFileNamed) testHooks.tempFileNamed();
+            return file.release();
+        }
+        if (errno != EEXIST) return -1;
+    }
+    return -1;
+}
+
+// A temporary file made by its name and then locked, where no nameless file can be made.
+// Between the making and the locking another run's save may find it unlocked and remove
+// it: then another is made.
+int makeNamedTempFile(int dir, std::string& name) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        name = newTempName();
+        Descriptor file(::openat(dir, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (file.get() < 0 && errno == EEXIST) continue;
+        if (file.get() < 0) return -1;
+        if (testHooks.tempFileNamed) testHooks.tempFileNamed();
+        struct stat opened, named;
+        const bool untaken = ::flock(file.get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        if (untaken && ::fstat(file.get(), &opened) == 0 &&
+            ::fstatat(dir, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            sameFile(opened, named))
+            return file.release();
+    }
+    return -1;
+}
+
 // A new temporary file in the folder, with the permissions the user's umask gives an
 // ordinary file, and locked for as long as it stays open so that no other save takes it
 // for a stale one; -1 when none can be made.
-int makeTempFile(const std::string& folder, std::string& name) {
-    static constexpr char letters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        name = folder + "/" + tempPrefix;
-        for (int i = 0; i < 6; ++i)
-            name += letters[randombytes_uniform(sizeof letters - 1)];
-        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) return -1;
-        // Between making and locking, another run's save may have taken it for stale and
-        // be removing it: then make another.
-        struct stat opened, named;
-        const bool untaken = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-        if (untaken && ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
-            sameFile(opened, named))
-            return fd;
-        ::close(fd);
-    }
-    return -1;
+int makeTempFile(int dir, std::string& name) {
+    const int fd = makeNamelessTempFile(dir, name);
+    return fd >= 0 ? fd : makeNamedTempFile(dir, name);
 }
 
 bool writeAll(int fd, const unsigned char* data, std::size_t size) {
@@ -215,48 +272,54 @@ bool writeAll(int fd, const unsigned char* data, std::size_t size) {
     return true;
 }
 
-Platform::ReadResult openStore(const std::string& path, const std::string& password) {
-    if (sodium_init() < 0) return {false, "", unreadableMessage};
+// How a load or a save ended; each has its own word for the player.
+enum class Outcome { done, cannotOpen, unreadable, noMemory, failed };
+
+Outcome openStore(const std::string& path, const std::string& password, std::string& text) {
+    if (sodium_init() < 0) return Outcome::unreadable;
     Bytes file;
     switch (loadFile(path, file)) {
     case Loaded::cannotOpen:
-        return {false, "", "无法打开存档文件：" + path};
+        return Outcome::cannotOpen;
     case Loaded::notOurs:
-        return {false, "", unreadableMessage};
+        return Outcome::unreadable;
     case Loaded::ok:
         break;
     }
     if (file.size() < headerSize + tagSize || std::memcmp(file.data(), magic, sizeof magic) != 0 ||
         file[sizeof magic] != version)
-        return {false, "", unreadableMessage};
+        return Outcome::unreadable;
 
     const unsigned char* salt = file.data() + sizeof magic + 1;
     const unsigned char* nonce = salt + saltSize;
     Key key;
-    if (!deriveKey(key, password, salt)) return {false, "", unreadableMessage};
+    if (!deriveKey(key, password, salt)) return Outcome::noMemory;
 
     const std::size_t sealedSize = file.size() - headerSize;
-    std::string text(sealedSize - tagSize, '\0');
+    text.assign(sealedSize - tagSize, '\0');
     unsigned long long textSize = 0;
     if (crypto_aead_xchacha20poly1305_ietf_decrypt(
             reinterpret_cast<unsigned char*>(text.data()), &textSize, nullptr,
             file.data() + headerSize, sealedSize, file.data(), headerSize, nonce, key.bytes) != 0)
-        return {false, "", unreadableMessage};
+        return Outcome::unreadable;
     text.resize(static_cast<std::size_t>(textSize));
-    return {true, std::move(text), ""};
+    return Outcome::done;
 }
 
-bool sealStore(const std::string& path, const std::string& password, const std::string& text) {
-    if (sodium_init() < 0 || text.size() > largestSaveText) return false;
+Outcome sealStore(const std::string& path, const std::string& password, const std::string& text) {
+    if (sodium_init() < 0 || text.size() > largestSaveText) return Outcome::failed;
 
     // A link is saved through: the file it names is replaced and the link stays.
     const std::string target = finalTarget(path);
-    if (target.empty()) return false;
-    // A file the player made read-only stays as it is, whoever runs the game; only a
-    // plain file is ever replaced, and the new one keeps its permissions.
-    struct stat st;
-    const bool replacing = ::lstat(target.c_str(), &st) == 0;
-    if (replacing && (!S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR))) return false;
+    if (target.empty()) return Outcome::failed;
+    // The folder is opened once, and every later step is taken in it by the file's name:
+    // should its path come to name another folder meanwhile (moved away, replaced by a
+    // link), the save still goes where it was checked, or fails there.
+    const Descriptor dir(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const std::string name = nameOf(target);
+    if (dir.get() < 0 || name.empty()) return Outcome::failed;
+    mode_t mode = 0;
+    if (!mayReplace(dir.get(), name.c_str(), mode)) return Outcome::failed;
 
     Bytes file(headerSize + text.size() + tagSize);
     std::memcpy(file.data(), magic, sizeof magic);
@@ -266,52 +329,123 @@ bool sealStore(const std::string& path, const std::string& password, const std::
     randombytes_buf(salt, saltSize);
     randombytes_buf(nonce, nonceSize);
     Key key;
-    if (!deriveKey(key, password, salt)) return false;
+    if (!deriveKey(key, password, salt)) return Outcome::noMemory;
     unsigned long long sealedSize = 0;
     crypto_aead_xchacha20poly1305_ietf_encrypt(
         file.data() + headerSize, &sealedSize, reinterpret_cast<const unsigned char*>(text.data()),
         text.size(), file.data(), headerSize, nullptr, nonce, key.bytes);
     file.resize(headerSize + static_cast<std::size_t>(sealedSize));
 
-    const std::string folder = folderOf(target);
-    // One save at a time in this run, so that none clears away another's temporary file
-    // in the moment between its making and its locking.
+    // One save at a time in this run: where temporary files are made by name, none clears
+    // away another's in the moment between its making and its locking.
     static std::mutex oneAtATime;
     const std::lock_guard<std::mutex> lock(oneAtATime);
-    removeStaleTempFiles(folder);
+    if (testHooks.cleaningUp) testHooks.cleaningUp();
+    removeStaleTempFiles(dir.get());
     std::string temp;
-    Descriptor out(makeTempFile(folder, temp));
-    if (out.get() < 0) return false;
-    // The temporary file stays open, and so locked, until it has its final name.
+    const Descriptor out(makeTempFile(dir.get(), temp));
+    if (out.get() < 0) return Outcome::failed;
+    // The temporary file stays open, and so locked, until it has its final name. The
+    // target is looked at again: it may have been made read-only while the key was made.
     if (!writeAll(out.get(), file.data(), file.size()) ||
-        (replacing && ::fchmod(out.get(), st.st_mode & 07777) != 0) || ::fsync(out.get()) != 0 ||
-        ::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
+        !mayReplace(dir.get(), name.c_str(), mode) ||
+        (mode != 0 && ::fchmod(out.get(), mode) != 0) || ::fsync(out.get()) != 0 ||
+        ::renameat(dir.get(), temp.c_str(), dir.get(), name.c_str()) != 0) {
+        ::unlinkat(dir.get(), temp.c_str(), 0);
+        return Outcome::failed;
     }
     // Make the rename itself durable.
-    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());
-    return true;
+    ::fsync(dir.get());
+    return Outcome::done;
+}
+
+// The player's messages are put into room made before the work begins, so that telling
+// what went wrong needs no memory that may no longer be there.
+constexpr char cannotOpenPrefix[] = "无法打开存档文件：";
+constexpr char cannotWritePrefix[] = "无法写入存档文件：";
+constexpr char noMemoryToRead[] = "内存不足，无法读取存档文件。";
+constexpr char noMemoryToSave[] = "内存不足，无法保存游戏。";
+// Said when not even that room can be had: 15 bytes, which a string keeps inside itself
+// without asking for memory (libstdc++ keeps up to 15, libc++ up to 22).
+constexpr char noMemoryAtAll[] = "内存不足。";
+static_assert(sizeof noMemoryAtAll - 1 <= 15);
+
+bool makeRoom(std::string& message, const std::string& path) noexcept {
+    try {
+        message.reserve(std::max({std::strlen(unreadableMessage), sizeof noMemoryToRead,
+                                  sizeof noMemoryToSave}) +
+                        sizeof cannotOpenPrefix + path.size());
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// `words` followed by `path`, in the room made for them.
+void say(std::string& message, const char* words, const std::string* path = nullptr) noexcept {
+    message.assign(words);
+    if (path) message.append(*path);
 }
 
 } // namespace
 
-Platform::ReadResult readProtectedFile(const std::string& path, const std::string& password) {
-    try {
-        return openStore(path, password);
-    } catch (const std::bad_alloc&) {
-        return {false, "", unreadableMessage};
+Platform::ReadResult readProtectedFile(const std::string& path,
+                                       const std::string& password) noexcept {
+    Platform::ReadResult result;
+    if (!makeRoom(result.error, path)) {
+        result.error = noMemoryAtAll;
+        return result;
     }
+    Outcome outcome;
+    try {
+        outcome = openStore(path, password, result.text);
+    } catch (const std::bad_alloc&) {
+        outcome = Outcome::noMemory;
+    } catch (...) {
+        outcome = Outcome::failed;
+    }
+    if (outcome != Outcome::done) result.text.clear();
+    switch (outcome) {
+    case Outcome::done:
+        result.ok = true;
+        break;
+    case Outcome::unreadable:
+        say(result.error, unreadableMessage);
+        break;
+    case Outcome::noMemory:
+        say(result.error, noMemoryToRead);
+        break;
+    case Outcome::cannotOpen:
+    case Outcome::failed:
+        say(result.error, cannotOpenPrefix, &path);
+        break;
+    }
+    return result;
 }
 
 std::string writeProtectedFile(const std::string& path, const std::string& password,
-                               const std::string& text) {
-    try {
-        if (sealStore(path, password, text)) return "";
-    } catch (const std::bad_alloc&) {
+                               const std::string& text) noexcept {
+    std::string error;
+    if (!makeRoom(error, path)) {
+        error = noMemoryAtAll;
+        return error;
     }
-    return "无法写入存档文件：" + path;
+    Outcome outcome;
+    try {
+        outcome = sealStore(path, password, text);
+    } catch (const std::bad_alloc&) {
+        outcome = Outcome::noMemory;
+    } catch (...) {
+        outcome = Outcome::failed;
+    }
+    if (outcome == Outcome::done) return {};
+    say(error, outcome == Outcome::noMemory ? noMemoryToSave : cannotWritePrefix,
+        outcome == Outcome::noMemory ? nullptr : &path);
+    return error;
+}
+
+void setTestHooks(TestHooks hooks) {
+    testHooks = std::move(hooks);
 }
 
 } // namespace keyfile

@@ -2,6 +2,12 @@
 
 #include <QEvent>
 
+namespace {
+
+unsigned workerStackSize = 0;
+
+} // namespace
+
 InputLock::InputLock() {
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -24,4 +30,16 @@ bool InputLock::eventFilter(QObject* watched, QEvent* event) {
     default:
         return QObject::eventFilter(watched, event);
     }
+}
+
+bool startWorker(QThread& worker) {
+    if (workerStackSize != 0) worker.setStackSize(workerStackSize);
+    worker.start();
+    // A start that fails (Qt only warns) leaves the thread neither running nor finished;
+    // one that worked may already be done.
+    return worker.isRunning() || worker.isFinished();
+}
+
+void setWorkerStackSizeForTests(unsigned bytes) {
+    workerStackSize = bytes;
 }

@@ -5,11 +5,15 @@
 // waiting on a thread that is busy elsewhere, the screen reader gives up on the window
 // and falls silent. The player's keys and clicks are held meanwhile, so no other handler
 // starts inside the one that waits; the caller gets the work's result as from a call.
+// Where no thread can be started (a thread or process limit, no memory), the work runs on
+// the calling thread instead, and the window waits for it.
 #pragma once
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QObject>
 #include <QThread>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -27,22 +31,47 @@ class InputLock : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// Starts the worker: false when it does not run.
+bool startWorker(QThread& worker);
+// For tests: the stack size asked for every worker (0: the system's). One too small to
+// be had makes starting fail, as a thread or process limit does.
+void setWorkerStackSizeForTests(unsigned bytes);
+
 // Runs `work` on a thread of its own and returns its result once it is done; the
-// calling thread's events go on meanwhile, the player's input held. Off the window's
+// calling thread's events go on meanwhile, the player's input held. An exception that
+// leaves the work comes out here, on the calling thread, as from a call. Off the window's
 // thread, or without an application, the work simply runs.
 template <class Work> auto runWhileAnswering(Work work) -> decltype(work()) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread()) return work();
     std::optional<decltype(work())> result;
+    std::exception_ptr thrown;
+    std::unique_ptr<QThread> worker;
+    try {
+        worker.reset(QThread::create([&] {
+            try {
+                result.emplace(work());
+            } catch (...) {
+                thrown = std::current_exception();
+            }
+        }));
+    } catch (...) {
+    }
+    if (!worker) return work();
     QEventLoop waiting;
-    QThread* worker = QThread::create([&] { result = work(); });
-    QObject::connect(worker, &QThread::finished, &waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    QObject::connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit,
+                     Qt::QueuedConnection);
+    bool started = false;
     {
         const InputLock locked;
-        worker->start();
-        waiting.exec(QEventLoop::ExcludeUserInputEvents);
-        worker->wait();
+        started = startWorker(*worker);
+        // Only a running worker is waited for: a worker that never started never finishes.
+        if (started) {
+            waiting.exec(QEventLoop::ExcludeUserInputEvents);
+            worker->wait();
+        }
     }
-    delete worker;
+    if (!started) return work();
+    if (thrown) std::rethrow_exception(thrown);
     return std::move(*result);
 }

@@ -244,6 +244,13 @@ void MainWindow::buildMenus() {
 
 template <class Handler> void MainWindow::dispatch(Handler&& handler) {
     if (closing_) return;
+    // No handler starts inside another. One that waits (for a box, or for the saved-game
+    // store while the window goes on answering) lets the window's events run, and with
+    // them what the screen reader asks for at any time: a menu item's action, a row's
+    // selection. Run there, it would act on a game about to change under it (a new game
+    // started over the one being loaded); it is refused, and the drawing after the
+    // waiting handler shows the game's own state again.
+    if (handlerDepth_ > 0) return;
     ++handlerDepth_;
     clearUpperVectorState();
     handler();

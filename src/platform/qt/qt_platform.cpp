@@ -19,6 +19,7 @@
 #include "platform/cpu/vector_state.h"
 #include "platform/keyfile/key_file.h"
 #include "platform/qt/answering_wait.h"
+#include "platform/qt/file_dialog_look.h"
 
 QString fromGameText(const std::string& text) {
     QString s = QString::fromStdString(text);
@@ -113,6 +114,7 @@ std::optional<std::string> QtPlatform::fileDialog(const FileFilter& filter, bool
     dialog.setLabelText(QFileDialog::Accept,
                         save ? QStringLiteral("保存") : QStringLiteral("打开"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+    dressFileDialog(dialog);
     // No completion list while a name is typed. It opens as a popup once the folder has
     // been read, which on a busy machine can be after Return has closed the dialog; the
     // window then takes the keyboard back while the toolkit still waits for the popup,

@@ -1,9 +1,6 @@
 #include "platform/qt/start_program.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,21 +23,6 @@ bool hasDisplay() {
     return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
 }
 
-// Qt's own words (file dialogs, context menus) in Chinese where the translations are
-// installed; the game's boxes set their button texts themselves.
-void loadChineseTranslations(QApplication& app) {
-    const QLocale chinese(QLocale::Chinese, QLocale::China);
-    QLocale::setDefault(chinese);
-    auto* translator = new QTranslator(&app);
-    for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-                                  QStringLiteral("/usr/share/qt6/translations")})
-        if (translator->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
-            QApplication::installTranslator(translator);
-            return;
-        }
-    delete translator;
-}
-
 } // namespace
 
 int startProgram(int argc, char** argv) {
@@ -54,7 +36,6 @@ int startProgram(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("yunfeng"));
-    loadChineseTranslations(app);
     useGameLook();
 
     SdlAudio audio;
