@@ -154,6 +154,7 @@ TEST_F(WindowLookTest, TheFocusedControlIsToldApartAfterTab) {
     EXPECT_TRUE(alike(rowAfter, pale)) << name(rowAfter) << " for " << name(pale);
     EXPECT_FALSE(alike(rowBefore, rowAfter)) << name(rowBefore) << " and " << name(rowAfter);
     EXPECT_GE(contrast(p.color(QPalette::Inactive, QPalette::HighlightedText), pale), 4.5);
+    EXPECT_GE(contrast(p.color(QPalette::Active, QPalette::HighlightedText), highlight), 4.5);
 
     // And back: the list shows its focus again, the text box loses its ring.
     pressKey(box, Qt::Key_Tab, 1, Qt::ShiftModifier);

@@ -317,6 +317,11 @@ QPalette readablePalette(const QPalette& desktop) {
     p.setColor(QPalette::Disabled, QPalette::HighlightedText,
                readableOn(desktop.color(QPalette::Disabled, QPalette::HighlightedText),
                           desktop.color(QPalette::Disabled, QPalette::Highlight)));
+    // The selected row of the list with the focus: the desktop's highlight, darkened until
+    // its text reads on it.
+    const QColor highlight = readableOn(desktop.color(QPalette::Active, QPalette::Highlight),
+                                        desktop.color(QPalette::Active, QPalette::HighlightedText));
+    p.setColor(QPalette::Active, QPalette::Highlight, highlight);
     // The selected row of a list without the focus: pale, in the list's own text colour.
     const QColor pale = mix(desktop.color(QPalette::Active, QPalette::Highlight), base, 0.7);
     p.setColor(QPalette::Inactive, QPalette::Highlight, pale);
