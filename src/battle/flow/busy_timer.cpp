@@ -3,11 +3,8 @@
 #include <string>
 
 #include "battle/action_end.h"
-#include "battle/battle_info.h"
 #include "battle/flow/battle_flow.h"
-#include "battle/flow/battle_steps.h"
 #include "core/state/game_state.h"
-#include "core/window/platform.h"
 #include "core/window/sound.h"
 
 void onBusyTimer() {
