@@ -247,8 +247,11 @@ TEST_F(FileDialogTest, RunsUnderTheLocaleItWasStartedWith) {
 
 TEST_F(FileDialogTest, TheSaveDialogIsChineseAndWholeAtItsDefaultSize) {
     withDialog(true, [&](QFileDialog& dialog) {
+        // The folder is read, typed and sorted at moments of its own: wait for all of it
+        // (the folder first, the text file's type named) before reading the rows.
         const std::vector<Row> shown = rowsShown(dialog, [](const std::vector<Row>& rows) {
-            return rows.size() == 3 && hasChinese(rows[2][2]);
+            return rows.size() == 3 && rows[0][0] == "子文件夹" && rows[2][0] == "readme.txt" &&
+                   hasChinese(rows[2][2]) && hasChinese(rows[1][2]) && !rows[2][1].isEmpty();
         });
         ASSERT_EQ(shown.size(), 3u);
         EXPECT_EQ(shown[0], (Row{"子文件夹", "", "文件夹", changedText}));
@@ -292,11 +295,11 @@ TEST_F(FileDialogTest, TheAcceptButtonKeepsItsTextThroughFolders) {
             QAbstractButton* ok = button(dialog, QDialogButtonBox::AcceptRole);
             QTreeView& view = details(dialog);
             auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_GE(
-                rowsShown(dialog, [](const std::vector<Row>& rows) { return rows.size() >= 2; })
-                    .size(),
-                2u)
-                << which;
+            // Read and sorted: the folder stands first.
+            const auto sorted = [](const std::vector<Row>& rows) {
+                return rows.size() >= 2 && rows[0][0] == "子文件夹";
+            };
+            ASSERT_TRUE(sorted(rowsShown(dialog, sorted))) << which;
             std::vector<std::string> seen, wanted;
             const auto note = [&](const std::string& step) {
                 QCoreApplication::processEvents();
