@@ -2,7 +2,9 @@
 // (the story page under a question, a locked list) keeps a contrast of at least 4.5:1 on
 // its background while it still looks unavailable, and the control with the keyboard's
 // focus is told apart from the others: a ring round the text box, and a list's selected
-// row drawn one way with the focus and another without.
+// row drawn one way with the focus and another without. Every highlight the player reads,
+// read from its pixels, keeps its text at 4.5:1 or more: the focused list's selected row,
+// a menu's item and selected text.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -136,9 +138,9 @@ TEST_F(WindowLookTest, TheFocusedControlIsToldApartAfterTab) {
 }
 
 // The selected row of the list with the keyboard, as painted in the window of a player who
-// moves by keys (the window has seen the keyboard move the focus, so the style marks the
-// current row as well): its text reads at 4.5:1 or more on the row as it shows, in the
-// question list and in walking mode's action list.
+// moves by keys (the window has seen the keyboard move the focus) with the style's mark on
+// the current row: its text reads at 4.5:1 or more on the row as it shows, in the question
+// list and in walking mode's action list.
 TEST_F(WindowLookTest, TheSelectedRowOfTheFocusedListIsPaintedReadable) {
     const auto expectReadableRow = [&](QListWidget* list, const std::string& which) {
         view->setAttribute(Qt::WA_KeyboardFocusChange);
