@@ -32,6 +32,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/painted_contrast.h"
 #include "platform/painted_text.h"
 #include "platform/qt/game_look.h"
 #include "platform/qt/qt_platform.h"
@@ -328,6 +329,52 @@ TEST_F(FileDialogTest, TheAcceptButtonKeepsItsTextThroughFolders) {
             expectPaintedWhole(dialog, which + " in the folder");
         });
     }
+}
+
+// The name field and the type drop-down's open list, as painted: the selected name and the
+// highlighted type read at 4.5:1 or more on their highlight.
+TEST_F(FileDialogTest, ItsHighlightsArePaintedReadable) {
+    withDialog(true, [&](QFileDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setFocus();
+        ASSERT_TRUE(spinUntil([&] { return name->hasFocus(); }));
+        name->setText(QStringLiteral("新档"));
+        name->selectAll();
+        QCoreApplication::processEvents();
+        const Reading selected =
+            selectedTextReading(name->grab().toImage(), name->rect().adjusted(3, 3, -3, -3));
+        EXPECT_TRUE(onAHighlight(selected, name->palette())) << "selected name: " << selected;
+        EXPECT_GE(selected.ratio, 4.5) << "selected name: " << selected;
+        RecordProperty("selected name", figures(selected));
+
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        types->showPopup();
+        QAbstractItemView* list = types->view();
+        ASSERT_TRUE(spinUntil([&] { return list->isVisible(); }));
+        const QModelIndex entry = list->model()->index(types->currentIndex(), 0);
+        ASSERT_TRUE(list->selectionModel()->isSelected(entry));
+        QWidget* popup = list->window();
+        const QRect row(list->viewport()->mapTo(popup, list->visualRect(entry).topLeft()),
+                        list->visualRect(entry).size());
+        // From where its text starts, past the mark of the chosen type (the recorder keeps
+        // the screen's own pixels).
+        TextRecorder recorder(popup);
+        popup->render(&recorder);
+        QRect text;
+        for (const TextRecorder::Run& run : recorder.runs())
+            if (run.text == types->currentText())
+                text = row.adjusted(2, 2, -2, -2)
+                           .intersected(QRect(
+                               QPoint(static_cast<int>(run.at.x() / recorder.devicePixelRatio()),
+                                      row.top()),
+                               row.bottomRight()));
+        ASSERT_TRUE(text.isValid()) << "no type painted in the row";
+        const Reading type = paintedReading(popup->grab().toImage(), text);
+        EXPECT_TRUE(onAHighlight(type, list->palette())) << "type drop-down: " << type;
+        EXPECT_GE(type.ratio, 4.5) << "type drop-down: " << type;
+        RecordProperty("type drop-down", figures(type));
+        types->hidePopup();
+    });
 }
 
 } // namespace

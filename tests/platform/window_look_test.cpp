@@ -2,61 +2,35 @@
 // (the story page under a question, a locked list) keeps a contrast of at least 4.5:1 on
 // its background while it still looks unavailable, and the control with the keyboard's
 // focus is told apart from the others: a ring round the text box, and a list's selected
-// row drawn one way with the focus and another without.
+// row drawn one way with the focus and another without. Every highlight the player reads,
+// read from its pixels, keeps its text at 4.5:1 or more: the focused list's selected row,
+// a menu's item and selected text.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
 
 #include "core/state/game_state.h"
+#include "platform/painted_contrast.h"
 #include "platform/qt/main_window.h"
+#include "platform/qt/qt_platform.h"
 #include "platform/qt_app.h"
 #include "platform/window_fixture.h"
 #include "support/battle_fixture.h"
 
 namespace {
-
-// WCAG 2's relative luminance and contrast ratio.
-double luminance(const QColor& c) {
-    const auto linear = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-std::string name(const QColor& c) {
-    return c.name().toStdString();
-}
-
-// Whether two painted colours are the same but for a style's faint gradient.
-bool alike(const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 &&
-           std::abs(a.blue() - b.blue()) <= 3;
-}
-
-// The colour most unlike `background` among the pixels of `image` inside `area`: where
-// text is drawn, its own colour (the strokes' middles), else the background itself.
-QColor strongestInk(const QImage& image, const QRect& area, const QColor& background) {
-    QColor strongest = background;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (contrast(c, background) > contrast(strongest, background)) strongest = c;
-        }
-    return strongest;
-}
 
 class WindowLookTest : public RealWindowTest {
   protected:
@@ -161,6 +135,103 @@ TEST_F(WindowLookTest, TheFocusedControlIsToldApartAfterTab) {
     ASSERT_EQ(QApplication::focusWidget(), actions);
     EXPECT_TRUE(alike(rowBackground(), highlight)) << name(rowBackground());
     EXPECT_NE(name(ring(box).first), name(highlight));
+}
+
+// The selected row of the list with the keyboard, as painted in the window of a player who
+// moves by keys (the window has seen the keyboard move the focus) with the style's mark on
+// the current row: its text reads at 4.5:1 or more on the row as it shows, in the question
+// list and in walking mode's action list.
+TEST_F(WindowLookTest, TheSelectedRowOfTheFocusedListIsPaintedReadable) {
+    const auto expectReadableRow = [&](QListWidget* list, const std::string& which) {
+        view->setAttribute(Qt::WA_KeyboardFocusChange);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), list) << which;
+        ASSERT_NE(list->currentItem(), nullptr) << which;
+        ASSERT_TRUE(list->currentItem()->isSelected()) << which;
+        const QImage shot = list->grab().toImage();
+        // Inside the row, past the mark the style draws round its edge.
+        const QRect row = list->visualItemRect(list->currentItem())
+                              .translated(list->viewport()->pos())
+                              .adjusted(2, 2, -2, -2);
+        const Reading painted = paintedReading(shot, row);
+        EXPECT_TRUE(onAHighlight(painted, list->palette())) << which << ": " << painted;
+        EXPECT_GE(painted.ratio, 4.5) << which << ": " << painted;
+        RecordProperty(which, figures(painted));
+    };
+    playToTheFirstQuestion();
+    expectReadableRow(view->choiceList(), "question list");
+    battle_fixture::beginTinyBattle();
+    view->render();
+    QCoreApplication::processEvents();
+    expectReadableRow(view->actionList(), "action list while walking");
+}
+
+// The highlighted item of an open menu and of the menu bar, painted: its text reads at 4.5:1
+// or more on the highlight.
+TEST_F(WindowLookTest, TheHighlightedMenuItemIsPaintedReadable) {
+    QMenuBar* bar = view->menuBar();
+    QAction* top = bar->actions().constFirst();
+    QMenu* menu = top->menu();
+    ASSERT_NE(menu, nullptr);
+    QAction* item = nullptr;
+    for (QAction* a : menu->actions())
+        if (!item && a->isEnabled() && !a->isSeparator() && !a->menu()) item = a;
+    ASSERT_NE(item, nullptr);
+
+    menu->popup(QPoint(0, 0));
+    ASSERT_TRUE(spinUntil([&] { return menu->isVisible(); }));
+    menu->setActiveAction(item);
+    QCoreApplication::processEvents();
+    const Reading inMenu =
+        paintedReading(menu->grab().toImage(), menu->actionGeometry(item).adjusted(2, 2, -2, -2));
+    EXPECT_TRUE(onAHighlight(inMenu, menu->palette())) << inMenu;
+    EXPECT_GE(inMenu.ratio, 4.5) << item->text().toStdString() << ": " << inMenu;
+    RecordProperty("menu item", figures(inMenu));
+    menu->hide();
+    QCoreApplication::processEvents();
+
+    bar->setActiveAction(top);
+    ASSERT_TRUE(spinUntil([&] { return menu->isVisible(); }));
+    const Reading inBar =
+        paintedReading(bar->grab().toImage(), bar->actionGeometry(top).adjusted(2, 2, -2, -2));
+    EXPECT_TRUE(onAHighlight(inBar, bar->palette())) << inBar;
+    EXPECT_GE(inBar.ratio, 4.5) << top->text().toStdString() << ": " << inBar;
+    RecordProperty("menu bar item", figures(inBar));
+    menu->hide();
+    QCoreApplication::processEvents();
+}
+
+// The difficulty box as the game opens it (the purchase amount's box is the same, "1"
+// written in it too): its text comes selected, so that typing replaces it, and reads at
+// 4.5:1 or more on the selection as painted.
+TEST_F(WindowLookTest, TheInputBoxsSelectedTextIsPaintedReadable) {
+    QtPlatform services;
+    services.setDialogParent(view.get());
+    bool measured = false;
+    QTimer::singleShot(0, [&] {
+        QInputDialog* box = nullptr;
+        QLineEdit* field = nullptr;
+        spinUntil([&] {
+            box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            field = box ? box->findChild<QLineEdit*>() : nullptr;
+            return field && field->isVisible() && field->hasFocus() && field->hasSelectedText();
+        });
+        if (!field || !field->hasSelectedText()) {
+            if (box) box->reject();
+            return;
+        }
+        EXPECT_EQ(field->selectedText().toStdString(), "1");
+        const Reading painted =
+            selectedTextReading(field->grab().toImage(), field->rect().adjusted(3, 3, -3, -3));
+        EXPECT_TRUE(onAHighlight(painted, field->palette())) << painted;
+        EXPECT_GE(painted.ratio, 4.5) << painted;
+        RecordProperty("input box", figures(painted));
+        measured = true;
+        box->reject();
+    });
+    EXPECT_FALSE(services.inputBox(
+        "请设定本次游戏的难度：\r\n输入1为初级；输入2为中级，输入3为高级", "设定难度", "1"));
+    EXPECT_TRUE(measured);
 }
 
 } // namespace

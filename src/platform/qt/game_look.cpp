@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProxyStyle>
+#include <QRegion>
 #include <QStyleOptionMenuItem>
 #include <QStyleOptionViewItem>
 #include <QTextItem>
@@ -201,10 +202,28 @@ class GameStyle : public QProxyStyle {
         if (element == PE_PanelItemViewItem || element == PE_PanelItemViewRow)
             if (const auto row = unfocusedRow(option, widget))
                 return QProxyStyle::drawPrimitive(element, &*row, painter, widget);
+        if (element == PE_FrameFocusRect && (option->state & State_Item) &&
+            qobject_cast<const QAbstractItemView*>(widget))
+            return drawEdgeOnly(element, option, painter, widget);
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
   private:
+    // The mark on the current row of a focused list, as the desktop's style draws it but
+    // for its edge. Fusion draws it over the row after the row's text, filled with a
+    // translucent shade that greyed the white text of the selected row and lightened the
+    // highlight under it: the row the player acts on read at 4:1, not the 4.5:1 of its
+    // colours.
+    void drawEdgeOnly(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                      const QWidget* widget) const {
+        const QRect edge = option->rect;
+        painter->save();
+        painter->setClipRegion(QRegion(edge).subtracted(QRegion(edge.adjusted(1, 1, -1, -1))),
+                               Qt::IntersectClip);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        painter->restore();
+    }
+
     // Over the frame the desktop's style drew at the outer edge: the focus ring, or without
     // the focus the widget's own background inside the thin frame.
     static void drawRing(const QStyleOption& frame, QPainter& painter) {
@@ -301,8 +320,18 @@ void useChineseFont() {
 
 } // namespace
 
-QPalette readablePalette(const QPalette& desktop) {
+QPalette readableHighlights(const QPalette& desktop) {
     QPalette p = desktop;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::Highlight,
+                   readableOn(desktop.color(group, QPalette::Highlight),
+                              desktop.color(group, QPalette::HighlightedText)));
+    return p;
+}
+
+QPalette readablePalette(const QPalette& desktop) {
+    // The selected row of the list with the focus: the highlight its text reads on.
+    QPalette p = readableHighlights(desktop);
     const QColor base = desktop.color(QPalette::Active, QPalette::Base);
     const QColor text = desktop.color(QPalette::Active, QPalette::Text);
     // Greyed out, it still looks unavailable by its grey background: the desktop's own,
@@ -317,11 +346,6 @@ QPalette readablePalette(const QPalette& desktop) {
     p.setColor(QPalette::Disabled, QPalette::HighlightedText,
                readableOn(desktop.color(QPalette::Disabled, QPalette::HighlightedText),
                           desktop.color(QPalette::Disabled, QPalette::Highlight)));
-    // The selected row of the list with the focus: the desktop's highlight, darkened until
-    // its text reads on it.
-    const QColor highlight = readableOn(desktop.color(QPalette::Active, QPalette::Highlight),
-                                        desktop.color(QPalette::Active, QPalette::HighlightedText));
-    p.setColor(QPalette::Active, QPalette::Highlight, highlight);
     // The selected row of a list without the focus: pale, in the list's own text colour.
     const QColor pale = mix(desktop.color(QPalette::Active, QPalette::Highlight), base, 0.7);
     p.setColor(QPalette::Inactive, QPalette::Highlight, pale);
@@ -334,6 +358,10 @@ void useGameLook() {
     useChineseFont();
     // Over the desktop's own style, whichever it is; the application owns it from here.
     QApplication::setStyle(new GameStyle);
+    const QPalette desktop = QApplication::palette();
+    // For every window and box: menus, the menu bar, drop-downs and selected text. Set
+    // first, as setting the application's palette drops the palettes set for classes.
+    QApplication::setPalette(readableHighlights(desktop));
     // For the text box and the lists, in the game's windows and dialogs alike.
-    QApplication::setPalette(readablePalette(QApplication::palette()), "QAbstractScrollArea");
+    QApplication::setPalette(readablePalette(desktop), "QAbstractScrollArea");
 }

@@ -13,8 +13,13 @@
 // Needs a QApplication.
 void useGameLook();
 
-// `desktop` with the colours the game's text box and lists read by: greyed-out text and a
-// greyed-out selected row that still read at a contrast of 4.5:1 or more on their grey
+// `desktop` with highlights whose text reads at 4.5:1 or more, with or without the window's
+// focus: the desktop's highlight darkened as far as that needs. For the highlighted item of
+// a menu, of the menu bar and of a drop-down, and for selected text.
+QPalette readableHighlights(const QPalette& desktop);
+
+// readableHighlights(`desktop`) with the colours the game's text box and lists read by: greyed-out
+// text and a greyed-out selected row that still read at a contrast of 4.5:1 or more on their grey
 // background, and the selected row of a list without the keyboard's focus drawn in
 // pale colours of its own (the inactive group), unlike the focused list's.
 QPalette readablePalette(const QPalette& desktop);
