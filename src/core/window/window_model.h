@@ -157,6 +157,9 @@ struct WindowModel {
 
 // The window's model. One window, one model, for the whole run.
 WindowModel& window();
+// Describes what a selected row names: the text box is enabled and shows the text, marked
+// for a listening player, while the keyboard stays on the list.
+void showDescription(const std::string& text);
 // Puts the model back to the state of a newly created window.
 void resetWindowModel();
 
