@@ -170,7 +170,7 @@ void resetWindowModel();
 // already selected, or a row the list does not have, raises nothing; nor does a
 // selection made while the event is running.
 void selectChoiceRow(int row);
-// The handler of the choice list's row-selected event. The game installs it once, when
+// The handler of the choice list's row-selected event. connectGame installs it once, when
 // the program starts, as the window's other events reach their handlers.
 void installChoiceRowSelected(void (*handler)());
 
