@@ -32,7 +32,7 @@ void beginStoryBattle(std::int32_t stage, std::initializer_list<std::int32_t> ro
     std::int32_t slot = 0;
     for (std::int32_t i = 1; i <= game.party.length(); ++i) {
         if (game.party[i].mustDeploy == 0 || game.party[i].positionX != 0) continue;
-        tryChooseValue(ChoiceCode::deployMember + i);
+        tryChooseValue(ChoiceCode::deployMember.value(i));
         for (std::int32_t k = 0; k < slot; ++k)
             events::actionListKey(Key::PageDown, 0);
         events::actionListKey(Key::Space, 0);

@@ -1,8 +1,8 @@
 // The end of an action, as the blows, the spells, the computer's turns and the player's
 // commands reach it. What ending an action involves (the acting unit's after-effects,
 // its loot, the battle's outcome, the next turn) belongs to the battle's turn cycle,
-// which stands above the blows and spells that end actions; it installs itself here when
-// the program starts.
+// which stands above the blows and spells that end actions; connectGame installs the
+// cycle's settleAction here when the program starts.
 #pragma once
 #include <string>
 

@@ -9,7 +9,6 @@
 #include "core/records/item.h"
 #include "core/state/game_state.h"
 #include "core/window/window_model.h"
-#include "data/maps/stage_maps.h"
 #include "save/field_codec.h"
 #include "save/key_file_text.h"
 #include "save/save_record.h"

@@ -22,7 +22,8 @@ void showDeities() {
     for (std::int32_t i = 1; i <= town.deities.length(); ++i) {
         const std::int32_t d = town.deities[i];
         if (d < 1) continue;
-        list.addRow(num(i) + "、" + game.deities[d].name, ChoiceCode::dojo + 10 * d);
+        list.addRow(num(i) + "、" + game.deities[d].name,
+                    ChoiceCode::dojo.value(ChoiceCode::lesson.value(d, 0)));
     }
     showList();
 }
@@ -34,7 +35,7 @@ void showLessons(std::int32_t d) {
         if (deity.spells[i] < 1) continue;
         list.addRow(num(i) + "、" + game.spells[deity.spells[i]].name + "：需要潜能" +
                         num(deity.spellCosts[i]) + "点，等级" + num(deity.spellLevels[i]),
-                    ChoiceCode::dojo + 10 * d + i);
+                    ChoiceCode::dojo.value(ChoiceCode::lesson.value(d, i)));
     }
     showList();
 }
@@ -49,16 +50,16 @@ void listLearners(std::int32_t d, std::int32_t s) {
         const CharacterRecord& member = game.party[i];
         list.addRow(num(i) + "、" + member.name + ":LV" + num(member.level) + "，五行属性：" +
                         member.element.name,
-                    ChoiceCode::learnSpell + 10 * d + s);
+                    ChoiceCode::learnSpell.value(ChoiceCode::lesson.value(d, s)));
     }
-    list.addRow("返回", ChoiceCode::dojo);
+    list.addRow("返回", ChoiceCode::dojo.base);
     showList();
 }
 
 } // namespace
 
 void openDojo(std::int32_t k) {
-    const std::int32_t d = k / 10, s = k % 10;
+    const auto [d, s] = ChoiceCode::lesson.split(k);
     if (k == 0) return showDeities();
     if (d < 1) return;
     if (s == 0) return showLessons(d);
@@ -68,7 +69,7 @@ void openDojo(std::int32_t k) {
 // The member list stays after a lesson and after every refusal, so the same spell may
 // go to another member at once.
 void learnSpell(std::int32_t k) {
-    const std::int32_t d = k / 10, s = k % 10;
+    const auto [d, s] = ChoiceCode::lesson.split(k);
     const std::int32_t m = selectedMember();
     CharacterRecord& member = game.party[m];
     const DeityRecord& deity = game.deities[d];

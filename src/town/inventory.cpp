@@ -19,12 +19,6 @@ using namespace town_screens;
 
 namespace {
 
-// The hundreds of an inventory value: which row of a member (or an item row).
-namespace RowKind {
-constexpr std::int32_t item = 1, weapon = 2, spareWeapon = 3, clothing = 4, spareClothing = 5,
-                       ornament = 6;
-}
-
 void showInventory() {
     ListBoxModel& list = startList("请选择要查看或操作的物品：");
     list.addRow("公共物品：");
@@ -32,24 +26,25 @@ void showInventory() {
     for (std::int32_t i = 1; i <= game.items.capacity(); ++i) {
         const ItemRecord& item = game.items[i];
         if (item.count < 1) continue;
-        list.addRow(num(++n) + "、" + item.name + "：数量" + num(item.count),
-                    ChoiceCode::inventory + 100 * RowKind::item + i);
+        list.addRow(
+            num(++n) + "、" + item.name + "：数量" + num(item.count),
+            ChoiceCode::inventory.value(ChoiceCode::belonging.value(BelongingKind::item, i)));
     }
     for (std::int32_t j = 1; j <= game.party.length(); ++j) {
         const CharacterRecord& m = game.party[j];
         const auto value = [j](std::int32_t kind) {
-            return ChoiceCode::inventory + 100 * kind + j;
+            return ChoiceCode::inventory.value(ChoiceCode::belonging.value(kind, j));
         };
         list.addRow(m.name + "的装备：");
         list.addRow("1、武器：" + m.weapon.name + "：LV" + num(m.weapon.level),
-                    value(RowKind::weapon));
+                    value(BelongingKind::weapon));
         list.addRow("2、备用武器：" + m.spareWeapon.name + "：LV" + num(m.spareWeapon.level),
-                    value(RowKind::spareWeapon));
+                    value(BelongingKind::spareWeapon));
         list.addRow("3、服装：" + m.clothing.name + "：LV" + num(m.clothing.level),
-                    value(RowKind::clothing));
+                    value(BelongingKind::clothing));
         list.addRow("4、备用服装：" + m.spareClothing.name + "：LV" + num(m.spareClothing.level),
-                    value(RowKind::spareClothing));
-        list.addRow("5、饰品：" + m.ornament.name, value(RowKind::ornament));
+                    value(BelongingKind::spareClothing));
+        list.addRow("5、饰品：" + m.ornament.name, value(BelongingKind::ornament));
     }
     showList();
 }
@@ -118,21 +113,21 @@ void refuse(const std::string& message) {
 
 void manageInventory(std::int32_t k) {
     if (k == 0) return showInventory();
-    const std::int32_t kind = k / 100, j = k % 100;
-    if (kind == RowKind::item) return sellItem(j);
-    if (kind < RowKind::weapon || kind > RowKind::ornament) return;
+    const auto [kind, j] = ChoiceCode::belonging.split(k);
+    if (kind == BelongingKind::item) return sellItem(j);
+    if (kind < BelongingKind::weapon || kind > BelongingKind::ornament) return;
     CharacterRecord& member = game.party[j];
     switch (kind) {
-    case RowKind::weapon:
+    case BelongingKind::weapon:
         if (holdsWeapon(member.weapon)) refuse("武器正在使用中，不能卖出！");
         return;
-    case RowKind::clothing:
+    case BelongingKind::clothing:
         if (holdsClothing(member.clothing)) refuse("服装正在使用中，不能卖出！");
         return;
-    case RowKind::spareWeapon:
+    case BelongingKind::spareWeapon:
         if (holdsWeapon(member.spareWeapon)) sellSparePiece(member, member.spareWeapon);
         return;
-    case RowKind::spareClothing:
+    case BelongingKind::spareClothing:
         if (holdsClothing(member.spareClothing)) sellSparePiece(member, member.spareClothing);
         return;
     default:
@@ -142,9 +137,9 @@ void manageInventory(std::int32_t k) {
 }
 
 void swapEquipment(std::int32_t k) {
-    const std::int32_t kind = k / 100, j = k % 100;
-    const bool weapons = kind == RowKind::weapon || kind == RowKind::spareWeapon;
-    const bool clothes = kind == RowKind::clothing || kind == RowKind::spareClothing;
+    const auto [kind, j] = ChoiceCode::belonging.split(k);
+    const bool weapons = kind == BelongingKind::weapon || kind == BelongingKind::spareWeapon;
+    const bool clothes = kind == BelongingKind::clothing || kind == BelongingKind::spareClothing;
     if (!weapons && !clothes) return;
     CharacterRecord& member = game.party[j];
     if (weapons) {

@@ -21,7 +21,7 @@ void showHalls() {
     for (std::int32_t i = 1; i <= town.hallStages.length(); ++i) {
         if (town.hallStages[i] < 1) continue;
         list.addRow(num(i) + "、" + town.hallNames[i] + "：收费" + num(town.hallFees[i]) + "两银子",
-                    ChoiceCode::martialHall + 100 * i);
+                    ChoiceCode::martialHall.value(ChoiceCode::training.value(i, 0)));
     }
     showList();
 }
@@ -34,8 +34,9 @@ void listTrainees(std::int32_t h) {
     }
     ListBoxModel& list = startList("请选择在武馆训练的人物：");
     for (std::int32_t i = 1; i <= game.party.length(); ++i)
-        list.addRow(num(i) + "、" + game.party[i].name, ChoiceCode::martialHall + 100 * h + i);
-    list.addRow("返回", ChoiceCode::martialHall);
+        list.addRow(num(i) + "、" + game.party[i].name,
+                    ChoiceCode::martialHall.value(ChoiceCode::training.value(h, i)));
+    list.addRow("返回", ChoiceCode::martialHall.base);
     showList();
 }
 
@@ -59,7 +60,7 @@ void practise(std::int32_t h, std::int32_t m) {
 } // namespace
 
 void openMartialHall(std::int32_t k) {
-    const std::int32_t h = k / 100, m = k % 100;
+    const auto [h, m] = ChoiceCode::training.split(k);
     if (k == 0) return showHalls();
     if (h < 1) return;
     if (m == 0) return listTrainees(h);

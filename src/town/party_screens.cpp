@@ -22,7 +22,7 @@ void listPartyMembers(std::int32_t k) {
     for (std::int32_t i = 1; i <= game.party.length(); ++i) {
         const CharacterRecord& member = game.party[i];
         list.addRow(num(i) + "、" + member.name + "：LV" + num(member.level),
-                    ChoiceCode::viewMembers + i);
+                    ChoiceCode::viewMembers.value(i));
     }
 }
 
@@ -31,17 +31,17 @@ void showCharacterDetails(std::int32_t c) {
     if (!found) fatalError("内部错误：没有单位编号为" + num(c) + "的人物");
     const CharacterRecord& u = *found;
     ListBoxModel& list = startList("以下是" + u.name + "的各项信息，请选择查看。");
-    const std::int32_t base = (c + 100) * 100;
-    list.addRow("1、基本信息", base + DetailPart::status);
+    const auto part = [c](std::int32_t p) { return ChoiceCode::characterPart.value(c, p); };
+    list.addRow("1、基本信息", part(DetailPart::status));
     list.addRow("2、武器：" + u.weapon.name + "，LV" + num(u.weapon.level),
-                base + DetailPart::weapon);
+                part(DetailPart::weapon));
     list.addRow("3、备用武器：" + u.spareWeapon.name + "，LV" + num(u.spareWeapon.level),
-                base + DetailPart::spareWeapon);
+                part(DetailPart::spareWeapon));
     list.addRow("4、服装：" + u.clothing.name + "，LV" + num(u.clothing.level),
-                base + DetailPart::clothing);
+                part(DetailPart::clothing));
     list.addRow("5、备用服装：" + u.spareClothing.name + "，LV" + num(u.spareClothing.level),
-                base + DetailPart::spareClothing);
-    list.addRow("6、饰品：" + u.ornament.name, base + DetailPart::ornament);
+                part(DetailPart::spareClothing));
+    list.addRow("6、饰品：" + u.ornament.name, part(DetailPart::ornament));
     list.addRow("7、技能：");
     // The spells the unit may use in its present form: a demon-god form's skills of its
     // stage and below, or outside the form the ordinary spells (a deity's only once the
@@ -51,10 +51,10 @@ void showCharacterDetails(std::int32_t c) {
         const SpellRecord& spell = u.spells[s];
         if (!spellOfferedToWarrior(u, spell)) continue;
         list.addRow("7-" + num(++n) + "、" + spell.name + "，LV" + num(spell.level),
-                    base + DetailPart::spell + s);
+                    part(DetailPart::spell + s));
     }
     if (game.gameMode == GameMode::View)
         list.addRow("返回", ChoiceCode::backToCharacters);
     else if (game.gameMode == GameMode::Town)
-        list.addRow("返回", ChoiceCode::viewMembers);
+        list.addRow("返回", ChoiceCode::viewMembers.base);
 }

@@ -55,7 +55,7 @@ void showShop() {
             if (ware < 1) continue;
             const Ware w = wareOf(kind, ware);
             list.addRow(num(++n) + "、" + w.name + ":" + num(w.price) + "两银子",
-                        ChoiceCode::shop + 100 * kind + ware);
+                        ChoiceCode::shop.value(ChoiceCode::ware.value(kind, ware)));
         }
     };
     addWares(town.shopItems, WareKind::item);
@@ -69,7 +69,7 @@ void showShop() {
         const Ware ware = wareOf(kind, piece);
         list.addRow(heading);
         list.addRow("***" + ware.name + ":" + num(ware.price) + "两银子，" + num(stock) + "件现货",
-                    ChoiceCode::shop + 100 * kind + piece);
+                    ChoiceCode::shop.value(ChoiceCode::ware.value(kind, piece)));
     };
     addSale("特卖武器：", WareKind::saleWeapon, town.saleWeapon, town.saleWeaponStock);
     addSale("特卖服装：", WareKind::saleClothing, town.saleClothing, town.saleClothingStock);
@@ -107,8 +107,9 @@ void listBuyers(std::int32_t kind, std::int32_t n) {
     }
     ListBoxModel& list = startList("请选择需要该商品的人物：");
     for (std::int32_t i = 1; i <= game.party.length(); ++i)
-        list.addRow(num(i) + "、" + game.party[i].name, ChoiceCode::buyEquipment + 100 * kind + n);
-    list.addRow("返回", ChoiceCode::shop);
+        list.addRow(num(i) + "、" + game.party[i].name,
+                    ChoiceCode::buyEquipment.value(ChoiceCode::ware.value(kind, n)));
+    list.addRow("返回", ChoiceCode::shop.base);
     showList();
 }
 
@@ -116,13 +117,13 @@ void listBuyers(std::int32_t kind, std::int32_t n) {
 
 void openShop(std::int32_t k) {
     if (k == 0) return showShop();
-    const std::int32_t kind = k / 100, n = k % 100;
+    const auto [kind, n] = ChoiceCode::ware.split(k);
     if (kind == WareKind::item) return buyItem(n);
     if (kind >= WareKind::weapon && kind <= WareKind::saleOrnament) listBuyers(kind, n);
 }
 
 void buyEquipment(std::int32_t k) {
-    const std::int32_t kind = k / 100, n = k % 100;
+    const auto [kind, n] = ChoiceCode::ware.split(k);
     if (kind < WareKind::weapon || kind > WareKind::saleOrnament) return;
     // A sold-out sale sells nothing (its stock never goes below 0).
     if (onSale(kind) && saleStock(townHere(), kind) < 1) return;

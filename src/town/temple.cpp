@@ -37,7 +37,7 @@ constexpr Offer offers[] = {
 void showOffers() {
     ListBoxModel& list = startList("请选择用潜能兑换的神物：");
     for (std::int32_t i = 1; i <= talismanRow; ++i)
-        list.addRow(offers[i - 1].row, ChoiceCode::temple + 100 * i);
+        list.addRow(offers[i - 1].row, ChoiceCode::temple.value(ChoiceCode::offer.value(i, 0)));
     showList();
 }
 
@@ -81,8 +81,8 @@ void exchangeTalisman() {
 
 void openTemple(std::int32_t k) {
     if (k == 0) return showOffers();
-    if (k % 100 != 0) return;
-    const std::int32_t row = k / 100;
+    const auto [row, rest] = ChoiceCode::offer.split(k);
+    if (rest != 0) return;
     if (row >= 1 && row < talismanRow) return exchangeFruit(row);
     if (row == talismanRow) exchangeTalisman();
 }

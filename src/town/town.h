@@ -18,17 +18,10 @@ void showCharacterDetails(std::int32_t unitCode);
 // The inventory's Enter: a worn piece changes places with the spare.
 void swapEquipment(std::int32_t k);
 
-// Esc on the choice list: back to the town menu, or from a battle view or target list
-// back to the acting warrior's walk.
-void onChoiceListEscape();
-// The player selected a row of the choice list: describe what it names.
-void onChoiceListSelect();
-// What the row of value `v` names, written into the text box.
-void describeChoice(std::int32_t v);
-
-// The short status sheet of a unit on the field, and one part of a unit's details
-// (DetailPart), written into the text box.
-void describeCharacter(std::int32_t unitCode);
+// What a selected row shows in the text box: a shop row's ware (the shop's number `k`;
+// the special sales and the shop's other rows show nothing), and one part of a unit's
+// details (DetailPart).
+void describeWare(std::int32_t k);
 void describeCharacterPart(std::int32_t unitCode, std::int32_t part);
 
 // The information texts of a piece: a table row as the shops offer it (tableRow 1 or

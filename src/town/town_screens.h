@@ -1,6 +1,5 @@
 // What the town's screens share: the town the party stands in, the choice list they fill,
-// the kinds of ware a shop row offers, the member a member row names and the quantity
-// boxes.
+// the member a member row names and the quantity boxes.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -10,13 +9,6 @@
 #include "core/window/window_model.h"
 
 namespace town_screens {
-
-// The hundreds of a shop row's value (51000 + 100 x kind + number): what kind of ware the
-// row offers.
-namespace WareKind {
-inline constexpr std::int32_t item = 1, weapon = 2, clothing = 3, ornament = 4, saleWeapon = 5,
-                              saleClothing = 6, saleOrnament = 7;
-}
 
 std::string num(std::int64_t value);
 

@@ -29,13 +29,13 @@ void showDestinations() {
     const std::int32_t n = town.destinations.length();
     for (std::int32_t i = 1; i <= n; ++i) {
         if (n == 1 || i < n) {
-            list.addRow(num(i) + "、" + town.destinationNames[i], ChoiceCode::leaveTown + i);
+            list.addRow(num(i) + "、" + town.destinationNames[i], ChoiceCode::leaveTown.value(i));
             continue;
         }
         if (town.destinations[n] < 1)
             list.addRow("您已完成此版本的所有任务，敬请期待最新版本的‘云峰伏妖记’出炉！");
         else if (!battleWaitsBefore(town, n))
-            list.addRow(num(n) + "、" + town.destinationNames[n], ChoiceCode::leaveTown + n);
+            list.addRow(num(n) + "、" + town.destinationNames[n], ChoiceCode::leaveTown.value(n));
     }
     showList();
 }

@@ -149,7 +149,7 @@ TEST_F(RandomWalkTest, KeysRowsAndMenusThroughEveryModeMeetNoStandIn) {
         // A checkpoint at every town's menu: a battle the walk loses is played again from
         // there.
         if (game.gameMode == GameMode::Town && w.choiceList.rows.size() > 1 &&
-            w.choiceList.rows.back().value == ChoiceCode::inventory) {
+            w.choiceList.rows.back().value == ChoiceCode::inventory.base) {
             fake.fileChoices = {std::string(checkpoint)};
             events::menu(MenuItem::SaveAs);
         }

@@ -267,7 +267,7 @@ TEST_F(PlayedBattleSaveTest, APracticeAndStageFourSaveAndContinueAsTheyStood) {
         } else {
             prepareStoryBattle(4);
             for (std::int32_t i = 1; i <= 3; ++i) {
-                chooseValue(ChoiceCode::deployMember + i);
+                chooseValue(ChoiceCode::deployMember.value(i));
                 for (std::int32_t j = 1; j < i; ++j)
                     actionKey(Key::PageDown);
                 actionKey(Key::Space);
@@ -335,7 +335,7 @@ TEST_F(PlayedBattleSaveTest, ABattleSavedBeforeItsEnemiesActLoadsAfterABiggerBat
             prepareStoryBattle(3);
             for (std::int32_t i = 1; i <= 2; ++i) {
                 if (game.party[i].positionX != 0) continue;
-                chooseValue(ChoiceCode::deployMember + i);
+                chooseValue(ChoiceCode::deployMember.value(i));
                 while (game.battlefield[game.cursorX][game.cursorY].occupant != 0)
                     actionKey(Key::PageDown);
                 actionKey(Key::Space);
@@ -370,7 +370,7 @@ TEST_F(PlayedBattleSaveTest, TheLoadedGamePlaysOnAsTheSavedOneWould) {
         addMember(row, 20);
     prepareStoryBattle(4);
     for (std::int32_t i = 1; i <= 3; ++i) {
-        chooseValue(ChoiceCode::deployMember + i);
+        chooseValue(ChoiceCode::deployMember.value(i));
         for (std::int32_t j = 1; j < i; ++j)
             actionKey(Key::PageDown);
         actionKey(Key::Space);

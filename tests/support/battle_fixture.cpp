@@ -29,7 +29,7 @@ void beginStoryBattleInOrder(std::int32_t stage, const std::vector<std::int32_t>
         addMember(row, level);
     prepareStoryBattle(stage);
     for (std::int32_t i = 1; i <= static_cast<std::int32_t>(rows.size()); ++i) {
-        chooseValue(ChoiceCode::deployMember + i);
+        chooseValue(ChoiceCode::deployMember.value(i));
         for (std::int32_t j = 1; j < i; ++j)
             actionKey(Key::PageDown);
         actionKey(Key::Space);
@@ -182,7 +182,7 @@ bool strikeEnemy(std::int32_t slot) {
     walkToward(enemy.positionX, enemy.positionY);
     actionKey(Key::Space);
     if (game.gameMode == GameMode::Attack) {
-        if (const int row = play::rowOf(ChoiceCode::attackTarget + UnitCode::enemy + slot);
+        if (const int row = play::rowOf(ChoiceCode::attackTarget.value(UnitCode::enemy + slot));
             row >= 0) {
             selectRow(row);
             choiceKey(Key::Space);

@@ -47,7 +47,7 @@ void beginStoryBattle(std::int32_t stage,
     // Those who must fight first, each on the first free start cell; then the rest.
     for (std::int32_t i = 1; i <= game.party.length(); ++i) {
         if (game.party[i].mustDeploy == 0) continue;
-        chooseValue(ChoiceCode::deployMember + i);
+        chooseValue(ChoiceCode::deployMember.value(i));
         while (game.battlefield[game.cursorX][game.cursorY].occupant != 0)
             actionKey(Key::PageDown);
         actionKey(Key::Space);

@@ -250,7 +250,7 @@ bool strike() {
     int chosen = -1;
     std::int32_t weakest = INT_MAX;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::int32_t slot = rows[i].value - ChoiceCode::attackTarget - UnitCode::enemy;
+        const std::int32_t slot = ChoiceCode::attackTarget.number(rows[i].value) - UnitCode::enemy;
         if (slot < 1 || slot > game.enemies.length()) continue;
         const CharacterRecord& enemy = game.enemies[slot];
         if (strikable(enemy) && enemy.hp < weakest) {
@@ -298,17 +298,16 @@ bool warriorTurnOpen() {
 bool cast(std::int32_t slot) {
     menu(MenuItem::CastSpell);
     if (game.gameMode != GameMode::Attack) return false;
-    chooseValue(ChoiceCode::spell + slot);
+    chooseValue(ChoiceCode::spell.value(slot));
     if (!warriorTurnOpen() && game.gameMode != GameMode::Attack) return true; // cast round it
     const auto& rows = window().choiceList.rows;
     int chosen = -1;
     std::int32_t weakest = INT_MAX;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::int32_t v = rows[i].value;
-        const std::int32_t kind = v >= ChoiceCode::areaAttackSpell ? ChoiceCode::areaAttackSpell
-                                                                   : ChoiceCode::attackSpell;
-        const std::int32_t code = (v - kind) % 1000;
-        if (v < ChoiceCode::attackSpell || !UnitCode::isEnemy(code)) continue;
+        std::int32_t code = 0;
+        for (const ChoiceCode::Pair& kind : {ChoiceCode::attackSpell, ChoiceCode::areaAttackSpell})
+            if (kind.holds(rows[i].value)) code = kind.split(rows[i].value).low;
+        if (!UnitCode::isEnemy(code)) continue;
         const CharacterRecord& enemy = game.enemies[code - UnitCode::enemy];
         if (strikable(enemy) && enemy.hp < weakest) {
             weakest = enemy.hp;
@@ -396,7 +395,7 @@ bool playWarriorTurn() {
         const std::int32_t pill = floatPill();
         if (pill != 0 && flying.count({game.cursorX, game.cursorY}) != 0) {
             menu(MenuItem::UseItem);
-            chooseValue(ChoiceCode::item + pill);
+            chooseValue(ChoiceCode::item.value(pill));
             if (!sameTurn()) return true;
         }
     }
@@ -556,16 +555,15 @@ class Player {
         const auto& rows = window().choiceList.rows;
         std::vector<int> answers;
         for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].value > ChoiceCode::answer && rows[i].value < ChoiceCode::answer + 1000)
-                answers.push_back(static_cast<int>(i));
+            if (ChoiceCode::answer.holds(rows[i].value)) answers.push_back(static_cast<int>(i));
         if (answers.empty()) {
             j_.problems.push_back("a question without answers");
             return;
         }
         // Each question answered by another of its rows, the first, the second, ...
         const int row = answers[j_.questions.size() % answers.size()];
-        j_.questions.push_back((rows[static_cast<std::size_t>(row)].value - ChoiceCode::answer) /
-                               10);
+        j_.questions.push_back(
+            ChoiceCode::answer.split(rows[static_cast<std::size_t>(row)].value).high);
         selectRow(row);
         choiceKey(Key::Space);
     }
@@ -619,7 +617,7 @@ class Player {
 
     void visitTown() {
         // From any of the town's screens, back to its menu first.
-        if (rowOf(ChoiceCode::leaveTown) < 0) return choiceKey(Key::Escape);
+        if (rowOf(ChoiceCode::leaveTown.base) < 0) return choiceKey(Key::Escape);
         const std::int32_t t = currentTown();
         if (visited_.insert(game.currentPlotIndex).second) {
             j_.towns.push_back(t);
@@ -643,41 +641,50 @@ class Player {
     // The first item of the shop, two of them; and the first weapon 孙悟空 can wield and
     // the party can pay for.
     void shop() {
-        chooseValue(ChoiceCode::shop);
+        chooseValue(ChoiceCode::shop.base);
         const auto rows = window().choiceList.rows;
+        // The kind of ware a row of the shop offers.
+        const auto kindOf = [](const ListRow& row) {
+            return ChoiceCode::shop.holds(row.value)
+                       ? ChoiceCode::ware.split(ChoiceCode::shop.number(row.value)).high
+                       : 0;
+        };
         for (const ListRow& row : rows) {
-            if (row.value / 100 != ChoiceCode::shop / 100 + 1) continue;
+            if (kindOf(row) != WareKind::item) continue;
             fake_.inputs.push_back("2");
             chooseValue(row.value);
             break;
         }
         const std::size_t bought = j_.purchases.size();
         for (const ListRow& row : rows) {
-            if (row.value / 100 != ChoiceCode::shop / 100 + 2) continue;
+            if (kindOf(row) != WareKind::weapon) continue;
             chooseValue(row.value);
-            if (rowOf(ChoiceCode::buyEquipment + row.value - ChoiceCode::shop) < 0) continue;
+            if (rowOf(ChoiceCode::buyEquipment.value(ChoiceCode::shop.number(row.value))) < 0)
+                continue;
             selectRow(2); // 孙悟空
             choiceKey(Key::Space);
             readBoxes();
             if (j_.purchases.size() > bought + 1) break;
-            chooseValue(ChoiceCode::shop);
+            chooseValue(ChoiceCode::shop.base);
         }
         choiceKey(Key::Escape);
     }
 
     // The first lesson of the town's skill schools that a member can take.
     void lesson() {
-        chooseValue(ChoiceCode::dojo);
+        chooseValue(ChoiceCode::dojo.base);
         const auto deities = window().choiceList.rows;
         for (const ListRow& deity : deities) {
-            if (deity.value <= ChoiceCode::dojo) continue;
+            if (deity.value <= ChoiceCode::dojo.base) continue;
             chooseValue(deity.value);
             const auto lessons = window().choiceList.rows;
             for (const ListRow& lesson : lessons) {
                 if (lesson.value <= deity.value) continue;
                 chooseValue(lesson.value);
                 for (std::int32_t m = 1; m <= game.party.length(); ++m) {
-                    if (rowOf(ChoiceCode::learnSpell + lesson.value - ChoiceCode::dojo) < 0) break;
+                    if (rowOf(ChoiceCode::learnSpell.value(ChoiceCode::dojo.number(lesson.value))) <
+                        0)
+                        break;
                     const std::size_t before = j_.lessons.size();
                     selectRow(m);
                     choiceKey(Key::Space);
@@ -689,7 +696,7 @@ class Player {
                 }
                 chooseValue(deity.value);
             }
-            chooseValue(ChoiceCode::dojo);
+            chooseValue(ChoiceCode::dojo.base);
         }
         choiceKey(Key::Escape);
     }
@@ -699,9 +706,9 @@ class Player {
         const TownRecord& here = town();
         if (here.hallStages[1] < 1) return false;
         strengthenParty();
-        chooseValue(ChoiceCode::martialHall);
-        chooseValue(ChoiceCode::martialHall + 100);
-        chooseValue(ChoiceCode::martialHall + 100 + 2);
+        chooseValue(ChoiceCode::martialHall.base);
+        chooseValue(ChoiceCode::martialHall.value(ChoiceCode::training.value(1, 0)));
+        chooseValue(ChoiceCode::martialHall.value(ChoiceCode::training.value(1, 2)));
         if (battleStage().practice == 0 || game.gameMode == GameMode::Town) {
             j_.problems.push_back("no practice began");
             return false;
@@ -713,10 +720,10 @@ class Player {
     // The road that goes on: the nearest page after the town's own.
     void leaveTown() {
         const TownRecord& here = town();
-        chooseValue(ChoiceCode::leaveTown);
+        chooseValue(ChoiceCode::leaveTown.base);
         std::int32_t chosen = 0;
         for (const ListRow& row : window().choiceList.rows) {
-            const std::int32_t k = row.value - ChoiceCode::leaveTown;
+            const std::int32_t k = ChoiceCode::leaveTown.number(row.value);
             if (k < 1 || k > here.destinations.length()) continue;
             const std::int32_t page = here.destinations[k];
             if (page > game.currentPlotIndex && (chosen == 0 || page < here.destinations[chosen]))
@@ -724,7 +731,7 @@ class Player {
         }
         // A battle left behind on another road (the walk may have skipped one) first.
         for (const ListRow& row : window().choiceList.rows) {
-            const std::int32_t k = row.value - ChoiceCode::leaveTown;
+            const std::int32_t k = ChoiceCode::leaveTown.number(row.value);
             if (chosen != 0 || k < 1 || k > here.destinations.length()) continue;
             const PlotNode& page = game.plotNodes[here.destinations[k]];
             if (page.kind == PlotNodeKind::battle && page.done == 0) chosen = k;
@@ -733,7 +740,7 @@ class Player {
             j_.problems.push_back("no road on from " + here.name);
             return;
         }
-        chooseValue(ChoiceCode::leaveTown + chosen);
+        chooseValue(ChoiceCode::leaveTown.value(chosen));
     }
 
     ScriptedPlatform& fake_;

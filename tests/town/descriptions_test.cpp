@@ -6,6 +6,7 @@
 
 #include "battle/units/units.h"
 #include "core/state/codes.h"
+#include "game/events/routing.h"
 #include "support/scripted_platform.h"
 #include "town/town.h"
 #include "town/town_test_support.h"
@@ -156,7 +157,7 @@ TEST_F(DescriptionTest, EveryTableRowAndEverySpellOfStrongUnitsIsDescribed) {
                         : startsWith(garment, game.clothing[n].name + "："));
         EXPECT_TRUE(startsWith(describeOrnament(0, n), game.ornaments[n].name + "：\r\n价格："));
         // Items through their shop rows: a text, when there is one, starts with the name.
-        describeChoice(ChoiceCode::shop + 100 + n);
+        describeChoice(ChoiceCode::shop.value(ChoiceCode::ware.value(WareKind::item, n)));
         EXPECT_TRUE(window().text.empty() || startsWith(window().text, game.items[n].name + "："));
     }
     game.party.clear();
@@ -266,7 +267,7 @@ TEST_F(DescriptionTest, OnlyTownAndViewModesDescribe) {
 TEST_F(DescriptionTest, OnlyTheRowThePlayerSelectsIsDescribedAndItIsSaidAfterTheRow) {
     game.silver = 1000;
     arriveAt(67);
-    space(ChoiceCode::shop);
+    space(ChoiceCode::shop.base);
     EXPECT_EQ(window().text, "");
     EXPECT_FALSE(window().textEnabled);
     fake.clearTranscript();

@@ -23,7 +23,7 @@ class DojoTest : public TownTest {
         addMember(2, 5); // 孙悟空, 火, level 5
         game.potential = 100;
         arriveAt(28); // 观音院
-        space(ChoiceCode::dojo);
+        space(ChoiceCode::dojo.base);
         forget();
     }
     // The lesson of 金刚降魔杵 (观世音菩萨's first: level 5, 80 potential, 火 and 金).

@@ -28,13 +28,13 @@ class InventoryTest : public TownTest {
         game.items[11].count = 1;    // 解毒丹
         equipWeapon(2, 21, 1, 0, 1); // a spare 哨棒 for 孙悟空
         arriveAt(67);
-        space(ChoiceCode::inventory);
+        space(ChoiceCode::inventory.base);
         forget();
     }
     // The screen built again from the town menu, after a change made by hand.
     void reopen() {
         choiceKey(Key::Escape);
-        space(ChoiceCode::inventory);
+        space(ChoiceCode::inventory.base);
         forget();
     }
 };
@@ -177,12 +177,12 @@ TEST_F(InventoryTest, TwoSwapsPutBothPiecesBackAsTheyWere) {
 // Buying a piece and selling it again gives back half its price.
 TEST_F(InventoryTest, APieceBoughtAndSoldAgainCostsHalfItsPrice) {
     choiceKey(Key::Escape);
-    space(ChoiceCode::shop);
+    space(ChoiceCode::shop.base);
     space(51222); // 槟铁棍, 180
     battle_fixture::selectRow(2);
     choiceKey(Key::Space);
     choiceKey(Key::Escape);
-    space(ChoiceCode::inventory);
+    space(ChoiceCode::inventory.base);
     space(57302);
     EXPECT_EQ(game.silver, 1000 - 180 + 90);
 }
@@ -195,7 +195,7 @@ TEST_F(InventoryTest, SilverFromASaleStopsAtTheLargestItCanHold) {
 
 TEST_F(InventoryTest, EscGoesBackToTheTownMenu) {
     choiceKey(Key::Escape);
-    EXPECT_EQ(rowOf(ChoiceCode::inventory), 7);
+    EXPECT_EQ(rowOf(ChoiceCode::inventory.base), 7);
     EXPECT_EQ(window().choiceList.selected, 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/state/game_state.h"
 #include "core/window/window_model.h"
+#include "game/events/routing.h"
 #include "support/game_fixture.h"
 #include "town/town.h"
 

@@ -43,7 +43,7 @@ class PartyScreensTest : public TownTest {
 };
 
 TEST_F(PartyScreensTest, ThePartyListCountsWhatThePartyOwnsAndSelectsNoRow) {
-    selectRow(rowOf(ChoiceCode::viewMembers));
+    selectRow(rowOf(ChoiceCode::viewMembers.base));
     window().setText("先前的文字");
     choiceKey(Key::Space);
     EXPECT_EQ(choiceRows(), (Strings{"目前有1234两银子，56点潜能，4张神符。请选择要查看的人物：",
@@ -62,7 +62,7 @@ TEST_F(PartyScreensTest, AMembersDetailsListTheFiveSlotsAndTheSpellsOfItsForm) {
     CharacterRecord& member = game.party[2];
     member.spells = {spell("甲", 1, 0, 0), spell("魔甲", 2, 1, 0), spell("乙", 3, 0, 0),
                      spell("神助", 1, 0, 2)};
-    space(ChoiceCode::viewMembers);
+    space(ChoiceCode::viewMembers.base);
     space(56002);
     const std::int32_t base = (2 + 100) * 100;
     const std::string weapon =
@@ -122,7 +122,7 @@ TEST_F(PartyScreensTest, ACodeNamingNoUnitIsAnInternalFault) {
 }
 
 TEST_F(PartyScreensTest, SelectingADetailsRowDescribesThatPart) {
-    space(ChoiceCode::viewMembers);
+    space(ChoiceCode::viewMembers.base);
     space(56001);
     selectRow(1);
     EXPECT_EQ(window().text, describeUnit(1, 0));
@@ -135,7 +135,7 @@ TEST_F(PartyScreensTest, SelectingADetailsRowDescribesThatPart) {
     EXPECT_EQ(window().text, "");
     // Esc leaves the details for the town menu.
     choiceKey(Key::Escape);
-    EXPECT_EQ(rowOf(ChoiceCode::viewMembers), 6);
+    EXPECT_EQ(rowOf(ChoiceCode::viewMembers.base), 6);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ class ShopTest : public TownTest {
         addMember(2, 5); // 孙悟空, 火
         game.silver = 1000;
         arriveAt(67); // 宝象国
-        space(ChoiceCode::shop);
+        space(ChoiceCode::shop.base);
         forget();
     }
 };
@@ -82,7 +82,7 @@ TEST_F(ShopTest, TheQuantityBoxesOffer1UnderTheirTitles) {
     boxes.inputs = {"2", "1"};
     space(51101);
     choiceKey(Key::Escape);
-    space(ChoiceCode::inventory);
+    space(ChoiceCode::inventory.base);
     space(57101);
     setPlatform(&fake);
     EXPECT_EQ(boxes.shown, (Strings{"购买数量|1", "卖出数量|1"}));
@@ -249,9 +249,9 @@ TEST_F(ShopTest, EscFromTheMemberListGoesBackToTheTownMenu) {
     choiceKey(Key::Escape);
     EXPECT_EQ(choiceRows()[0], "百花羞向唐僧一行人拱手道：‘欢迎圣僧来到宝象国，请随便走走吧。");
     // And "返回" goes back to the shop list.
-    space(ChoiceCode::shop);
+    space(ChoiceCode::shop.base);
     space(51221);
-    space(ChoiceCode::shop);
+    space(ChoiceCode::shop.base);
     EXPECT_EQ(choiceRows().size(), 40u);
 }
 
@@ -261,7 +261,7 @@ TEST_F(ShopTest, OnTheSecondRouteTheAlternativeTownSellsFromItsOwnStock) {
     game.route = Route::demonMonk;
     game.silver = 5000;
     arriveAt(204);
-    space(ChoiceCode::shop);
+    space(ChoiceCode::shop.base);
     EXPECT_EQ(choiceRows()[0], "长安的商店中目前有以下商品出售：");
     space(51624); // the sale garment
     selectRow(1);

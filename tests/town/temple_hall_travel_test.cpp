@@ -23,7 +23,7 @@ class TempleTest : public TownTest {
         TownTest::SetUp();
         addMember(1, 5);
         arriveAt(67); // 宝象国
-        space(ChoiceCode::temple);
+        space(ChoiceCode::temple.base);
         forget();
     }
 };
@@ -104,7 +104,7 @@ class HallTest : public TownTest {
         addMember(2, 10);
         game.silver = 1000;
         arriveAt(33); // 高老庄: halls of stages 51 and 53
-        space(ChoiceCode::martialHall);
+        space(ChoiceCode::martialHall.base);
         forget();
     }
     void startPractice() {
@@ -159,7 +159,7 @@ TEST_F(HallTest, APracticeWonPaysItsPrizeAndEndsInTheSameTown) {
     EXPECT_EQ(currentTown(), 5);
     EXPECT_EQ(choiceRows()[0], "高太公向唐僧一行人拱手道：‘欢迎圣僧来到高老庄，请随便走走吧。");
     // The town's services go on as before.
-    space(ChoiceCode::martialHall);
+    space(ChoiceCode::martialHall.base);
     EXPECT_EQ(choiceRows()[0], "请选择一处武馆进行操练");
 }
 
@@ -189,26 +189,26 @@ class TravelTest : public TownTest {
 };
 
 TEST_F(TravelTest, TheRoadOnIsHeldBackWhileAnEarlierBattleIsUnfought) {
-    space(ChoiceCode::leaveTown);
+    space(ChoiceCode::leaveTown.base);
     EXPECT_EQ(choiceRows(), (Strings{"请选择要前往的地方：", "1、观音院", "2、高老庄"}));
     EXPECT_EQ(rowValues(), (std::vector<std::int32_t>{0, 55001, 55002}));
     EXPECT_EQ(window().choiceList.selected, 0);
 
     game.plotNodes[23].done = 1;
     choiceKey(Key::Escape);
-    space(ChoiceCode::leaveTown);
+    space(ChoiceCode::leaveTown.base);
     EXPECT_EQ(choiceRows().size(), 3u); // page 29 still waits
 
     game.plotNodes[29].done = 1;
     choiceKey(Key::Escape);
-    space(ChoiceCode::leaveTown);
+    space(ChoiceCode::leaveTown.base);
     EXPECT_EQ(choiceRows(),
               (Strings{"请选择要前往的地方：", "1、观音院", "2、高老庄", "3、流沙渡"}));
     EXPECT_EQ(rowOf(55003), 3);
 }
 
 TEST_F(TravelTest, TravelAsksFirstAndGoesToThePageOrWhereItsFoughtBattleLeads) {
-    space(ChoiceCode::leaveTown);
+    space(ChoiceCode::leaveTown.base);
     fake.answers = {Answer::Cancel};
     space(55001);
     EXPECT_EQ(fake.boxTexts(), Strings{"你确定要离开蛇盘村，前往观音院吗？"});
@@ -224,14 +224,14 @@ TEST_F(TravelTest, TravelAsksFirstAndGoesToThePageOrWhereItsFoughtBattleLeads) {
     // Once its battle is fought the road leads into the town beyond it.
     arriveAt(22);
     game.plotNodes[23].done = 1;
-    space(ChoiceCode::leaveTown);
+    space(ChoiceCode::leaveTown.base);
     space(55001);
     EXPECT_EQ(game.currentPlotIndex, 28);
 }
 
 TEST_F(TravelTest, ASingleRoadIsAlwaysOfferedAndTheLastPageOfTheStoryEndsTheList) {
     arriveAt(11); // 刘家村: one road, to the unfought battle of page 12
-    space(ChoiceCode::leaveTown);
+    space(ChoiceCode::leaveTown.base);
     EXPECT_EQ(choiceRows(), (Strings{"请选择要前往的地方：", "1、两界村"}));
 
     // A town at the end of what the story holds so far.
@@ -239,7 +239,7 @@ TEST_F(TravelTest, ASingleRoadIsAlwaysOfferedAndTheLastPageOfTheStoryEndsTheList
     town.destinations = {12, 0};
     town.destinationNames = {"两界村", ""};
     choiceKey(Key::Escape);
-    space(ChoiceCode::leaveTown);
+    space(ChoiceCode::leaveTown.base);
     EXPECT_EQ(choiceRows(),
               (Strings{"请选择要前往的地方：", "1、两界村",
                        "您已完成此版本的所有任务，敬请期待最新版本的‘云峰伏妖记’出炉！"}));

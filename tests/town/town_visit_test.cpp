@@ -51,14 +51,14 @@ TEST_F(TownVisitTest, AVisitToBaoXiangByKeys) {
     runHandler(stepOf<showPlotNode>(67));
     textKey(Key::Space); // into the town
     heard();
-    select(rowOf(ChoiceCode::shop));
+    select(rowOf(ChoiceCode::shop.base));
     key(Key::Space);
     select(rowOf(51221)); // 哨棒
     key(Key::Space);
     select(2); // 孙悟空
     key(Key::Space);
     key(Key::Escape);
-    select(rowOf(ChoiceCode::viewMembers));
+    select(rowOf(ChoiceCode::viewMembers.base));
     key(Key::Space);
     select(2);
     key(Key::Space);
@@ -66,12 +66,12 @@ TEST_F(TownVisitTest, AVisitToBaoXiangByKeys) {
     select(window().choiceList.count() - 1);
     key(Key::Space); // back to the party list
     key(Key::Escape);
-    select(rowOf(ChoiceCode::inventory));
+    select(rowOf(ChoiceCode::inventory.base));
     key(Key::Space);
     select(rowOf(57202));
     key(Key::Enter);
     key(Key::Escape);
-    select(rowOf(ChoiceCode::leaveTown));
+    select(rowOf(ChoiceCode::leaveTown.base));
     key(Key::Space);
     select(1);
     key(Key::Space);

@@ -43,8 +43,7 @@ void onEscape() {
         playSound("cancel");
         showDeploymentList(window().choiceList.selected);
     } else if (game.gameMode == GameMode::View) {
-        window().menu(MenuItem::BattleMap).enabled = true;
-        resumeWalking();
+        leaveBattleView();
     }
 }
 

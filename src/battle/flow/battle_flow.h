@@ -1,7 +1,7 @@
 // The battle as the story, the towns, the saved games and the window's routing reach it:
 // preparing a battle, the deployment and command rows of the choice list, walking back
-// from a list, the turn cycle's end of an action, the busy timer's tick, the action
-// list's keys and the "查看" and "控制" menus.
+// from a view or a list, the description of a unit on the field, the turn cycle's end of
+// an action, the busy timer's tick, the action list's keys and the "查看" and "控制" menus.
 #pragma once
 #include <cstdint>
 
@@ -22,6 +22,10 @@ void useItem(std::int32_t item);
 void summonDeity(std::int32_t deity);
 // Back to the acting warrior's walk (from a view or an abandoned command).
 void resumeWalking();
+// Esc in a view or a list of targets: "战场地图" usable again, and back to the walk.
+void leaveBattleView();
+// A row of the units on the field selected: the unit's short status sheet in the text box.
+void describeUnitOnField(std::int32_t unitCode);
 // Enter on a row of the attack targets (a row value `v`): the weapon class's special
 // attack, when the warrior's level allows it. Other rows take no Enter.
 void chooseSpecialAttack(std::int32_t v);

@@ -40,7 +40,7 @@ void listAttackTargets() {
             cellDistance(game.cursorX, game.cursorY, enemy.positionX, enemy.positionY);
         if (!weaponReaches(warrior, distance)) continue;
         if (!zonesMeet(from, game.battlefield[enemy.positionX][enemy.positionY])) continue;
-        list.addRow(targetRow(enemy), ChoiceCode::attackTarget + UnitCode::enemy + i);
+        list.addRow(targetRow(enemy), ChoiceCode::attackTarget.value(UnitCode::enemy + i));
     }
     if (list.count() == 0) return refuse("empty1", "目前没有敌人在攻击范围内！");
     playSound("button1");
@@ -53,14 +53,12 @@ void listAttackTargets() {
 }
 
 void chooseSpecialAttack(std::int32_t v) {
-    if (v < ChoiceCode::attackTarget + UnitCode::enemy + 1 ||
-        v > ChoiceCode::attackTarget + UnitCode::enemy + 99)
-        return;
+    if (!ChoiceCode::attackTarget.holds(v)) return;
     const CharacterRecord& warrior = actingWarrior();
     if (warrior.level < warrior.weapon.weaponClass.specialLevel)
         return refuse("ban3", "等级不够，难以使用武器特殊攻击。");
     if (!commitMove()) return;
-    performPhysicalAttack(UnitCode::warrior + game.actingWarrior, v - ChoiceCode::attackTarget,
-                          game.battlefield[game.cursorX][game.cursorY].element,
-                          warrior.weapon.weaponClass.number);
+    performPhysicalAttack(
+        UnitCode::warrior + game.actingWarrior, ChoiceCode::attackTarget.number(v),
+        game.battlefield[game.cursorX][game.cursorY].element, warrior.weapon.weaponClass.number);
 }

@@ -63,7 +63,7 @@ void showDeploymentList(std::int32_t selectRow) {
     for (std::int32_t i = 1; i <= game.party.length(); ++i) {
         const CharacterRecord& member = game.party[i];
         if (member.name.empty()) continue;
-        list.addRow(deploymentRow(member), ChoiceCode::deployMember + i);
+        list.addRow(deploymentRow(member), ChoiceCode::deployMember.value(i));
     }
     list.addRow("自动安排", ChoiceCode::autoDeploy);
     list.addRow("确定", ChoiceCode::startBattle);

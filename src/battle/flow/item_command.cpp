@@ -75,7 +75,7 @@ void onUseItemMenu() {
         listed += 1;
         list.addRow(std::to_string(listed) + "、" + item.name + "：数量" +
                         std::to_string(item.count),
-                    ChoiceCode::item + i);
+                    ChoiceCode::item.value(i));
     }
     selectChoiceRow(0);
     w.focus = Control::ChoiceList;

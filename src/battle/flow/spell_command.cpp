@@ -26,11 +26,6 @@ std::int32_t distanceFromCursor(const CharacterRecord& unit) {
     return cellDistance(game.cursorX, game.cursorY, unit.positionX, unit.positionY);
 }
 
-// A target row's value: the kind of cast and the slot above, the unit's code below.
-std::int32_t targetValue(std::int32_t kind, std::int32_t slot, std::int32_t unitCode) {
-    return kind + 1000 * slot + unitCode;
-}
-
 // Heads the target rows, ends them with the way back, and hands the list to the player
 // on the first target.
 void presentTargets(const char* header) {
@@ -70,9 +65,9 @@ void listEnemyTargets(std::int32_t slot, std::int32_t range, std::int32_t area) 
         if (area != 0)
             list.addRow(targetRow(enemy) + "；可同时攻击：" +
                             listUnitsInRange(enemy.positionX, enemy.positionY, area, 1),
-                        targetValue(ChoiceCode::areaAttackSpell, slot, code));
+                        ChoiceCode::areaAttackSpell.value(slot, code));
         else
-            list.addRow(targetRow(enemy), targetValue(ChoiceCode::attackSpell, slot, code));
+            list.addRow(targetRow(enemy), ChoiceCode::attackSpell.value(slot, code));
     }
     if (list.count() == 0) {
         resumeWalking();
@@ -89,9 +84,9 @@ void listFriendlyTargets(std::int32_t slot, std::int32_t range, std::int32_t are
         if (area != 0)
             list.addRow(targetRow(unit) + "；可同时施法于" +
                             listUnitsInRange(unit.positionX, unit.positionY, area, 0),
-                        targetValue(ChoiceCode::areaSupportSpell, slot, code));
+                        ChoiceCode::areaSupportSpell.value(slot, code));
         else
-            list.addRow(targetRow(unit), targetValue(ChoiceCode::supportSpell, slot, code));
+            list.addRow(targetRow(unit), ChoiceCode::supportSpell.value(slot, code));
     };
     for (std::int32_t i = 1; i <= game.warriors.length(); ++i) {
         const CharacterRecord& warrior = game.warriors[i];
@@ -136,7 +131,7 @@ void listSpells(std::int32_t row) {
         if (!spellOfferedToWarrior(warrior, spell)) continue;
         list.addRow(std::to_string(++listed) + "、" + spell.name + "，LV" +
                         std::to_string(spell.level),
-                    ChoiceCode::spell + s);
+                    ChoiceCode::spell.value(s));
     }
     selectChoiceRow(row);
     w.focus = Control::ChoiceList;

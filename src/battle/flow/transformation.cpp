@@ -87,7 +87,7 @@ void listSummonableDeities() {
         const bool summoned = w.deitiesSummoned.valueOr(d, 0) != 0;
         list.addRow(std::to_string(d) + "、" + w.deityNames.valueOr(d, {}) +
                         (summoned ? "，已召唤" : "，未召唤"),
-                    ChoiceCode::deity + d);
+                    ChoiceCode::deity.value(d));
     }
     if (list.count() == 0) return refuse("ban3", "目前没有任何神灵可供" + w.name + "召唤！");
     list.rows.insert(list.rows.begin(), ListRow{"请选择要召唤的神灵：", 0});

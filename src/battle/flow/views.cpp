@@ -1,5 +1,6 @@
 // The battlefield views of the "查看" menu and the way back to the warrior: the battle
-// log, the chapter's summary, the units on the field and the map under a view cursor.
+// log, the chapter's summary, the units on the field (a selected unit described) and the
+// map under a view cursor.
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "battle/battlefield.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/flow/battle_steps.h"
+#include "battle/units/units.h"
 #include "core/basics/text.h"
 #include "core/state/codes.h"
 #include "core/state/game_state.h"
@@ -51,7 +53,7 @@ void addGroup(ListBoxModel& list, const char* header, std::int32_t alive,
     std::int32_t number = 0;
     for (std::int32_t i = 1; i <= units.length(); ++i)
         if (units[i].hp > 0)
-            list.addRow(unitRow(++number, units[i]), ChoiceCode::unitDetails + codeBase + i);
+            list.addRow(unitRow(++number, units[i]), ChoiceCode::unitDetails.value(codeBase + i));
 }
 
 } // namespace
@@ -130,4 +132,13 @@ void onBattleMapMenu() {
 
 void onStartActionMenu() {
     resumeWalking();
+}
+
+void leaveBattleView() {
+    window().menu(MenuItem::BattleMap).enabled = true;
+    resumeWalking();
+}
+
+void describeUnitOnField(std::int32_t unitCode) {
+    showDescription(describeUnit(unitCode, 1));
 }

@@ -1,6 +1,7 @@
 // A broken internal rule (an index outside a table, say) ends the game with a message,
-// through the exit the platform installs (the window shows the message; the tests turn
-// it into an exception); without one, the message goes to the error output.
+// through the exit installed here whenever a platform is set (setPlatform installs the
+// platform's own: the window shows the message, the tests turn it into an exception);
+// without one, the message goes to the error output and the program aborts.
 #pragma once
 #include <string>
 

@@ -1,7 +1,7 @@
 // The way on to the story for everything that stands below it: a battle won, a
 // practice in a martial hall ended, a town left, a saved game loaded. The story engine
-// stands above them all; it installs its doors here when the program starts, and
-// nothing below it names the story's own functions.
+// stands above them all; connectGame installs its doors here when the program starts,
+// and nothing below it names the story's own functions.
 #pragma once
 #include <cstdint>
 

@@ -67,7 +67,9 @@ inline constexpr const char* defaultBoxTitle = "信息：";
 // A message box with the default title.
 Answer showMessage(const std::string& text, Buttons buttons = Buttons::Ok);
 
-// The platform in use; set once at start-up (and by each test).
+// The platform in use: set at start-up (and by each test), and put behind the window's
+// guard while the window lives, which draws the window before every box. Setting one
+// installs its fatalExit as the fatal error's exit.
 Platform& platform();
 void setPlatform(Platform* p);
 bool hasPlatform();

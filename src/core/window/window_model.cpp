@@ -89,6 +89,12 @@ WindowModel& window() {
     return theModel();
 }
 
+void showDescription(const std::string& text) {
+    WindowModel& w = window();
+    w.textEnabled = true;
+    w.showText(text);
+}
+
 void resetWindowModel() {
     theModel() = freshModel();
 }

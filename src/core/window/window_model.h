@@ -157,6 +157,9 @@ struct WindowModel {
 
 // The window's model. One window, one model, for the whole run.
 WindowModel& window();
+// Describes what a selected row names: the text box is enabled and shows the text, marked
+// for a listening player, while the keyboard stays on the list.
+void showDescription(const std::string& text);
 // Puts the model back to the state of a newly created window.
 void resetWindowModel();
 
@@ -167,7 +170,7 @@ void resetWindowModel();
 // already selected, or a row the list does not have, raises nothing; nor does a
 // selection made while the event is running.
 void selectChoiceRow(int row);
-// The handler of the choice list's row-selected event. The game installs it once, when
+// The handler of the choice list's row-selected event. connectGame installs it once, when
 // the program starts, as the window's other events reach their handlers.
 void installChoiceRowSelected(void (*handler)());
 

@@ -4,8 +4,8 @@
 #include "battle/flow/battle_flow.h"
 #include "core/steps/story_way.h"
 #include "core/window/window_model.h"
+#include "game/events/routing.h"
 #include "game/story/story.h"
-#include "town/town.h"
 
 void connectGame() {
     installChoiceRowSelected(&onChoiceListSelect);

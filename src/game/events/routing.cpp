@@ -1,11 +1,14 @@
 #include "game/events/routing.h"
 
+#include <utility>
+
 #include "battle/combat/combat.h"
 #include "battle/flow/battle_flow.h"
 #include "battle/units/units.h"
 #include "core/state/codes.h"
 #include "core/state/game_state.h"
 #include "core/window/window_model.h"
+#include "data/campaign/route_rule.h"
 #include "game/story/story.h"
 #include "town/town.h"
 
@@ -22,8 +25,7 @@ void onTextBoxEscape() {
     if (game.gameMode == GameMode::Story) {
         skipStoryPages();
     } else if (game.gameMode == GameMode::View) {
-        window().menu(MenuItem::BattleMap).enabled = true;
-        resumeWalking();
+        leaveBattleView();
     }
 }
 
@@ -37,11 +39,42 @@ void onChoiceListKey(int key, int modifiers) {
         onChoiceListEnter();
 }
 
+void onChoiceListEscape() {
+    switch (game.gameMode) {
+    case GameMode::View:
+    case GameMode::Attack:
+        return leaveBattleView();
+    case GameMode::Town:
+        return showTownMenu(currentTown());
+    default:
+        return;
+    }
+}
+
 void onChoiceListEnter() {
     const std::int32_t v = window().choiceList.selectedValue();
-    if (v >= ChoiceCode::inventory + 1 && v <= ChoiceCode::inventory + 999)
-        return swapEquipment(v - ChoiceCode::inventory);
+    if (ChoiceCode::inventory.holds(v) && ChoiceCode::inventory.number(v) >= 1)
+        return swapEquipment(ChoiceCode::inventory.number(v));
     chooseSpecialAttack(v);
+}
+
+void onChoiceListSelect() {
+    if (game.gameMode != GameMode::View && game.gameMode != GameMode::Town) return;
+    describeChoice(window().choiceList.selectedValue());
+}
+
+// The text box is emptied first; a row that names nothing leaves it so, as enabled as it
+// was. The shop describes its ordinary wares, not its special sales.
+void describeChoice(std::int32_t v) {
+    namespace C = ChoiceCode;
+    window().setText("");
+    if (C::unitDetails.holds(v)) return describeUnitOnField(C::unitDetails.number(v));
+    if (C::characterPart.holds(v)) {
+        const auto [unitCode, part] = C::characterPart.split(v);
+        return describeCharacterPart(unitCode, part);
+    }
+    if (C::item.holds(v)) return showDescription(describeItem(C::item.number(v)));
+    if (C::shop.holds(v)) describeWare(C::shop.number(v));
 }
 
 namespace {
@@ -57,36 +90,48 @@ std::int32_t cursorElement() {
 DecodedChoice decodeChoice(std::int32_t v) {
     namespace C = ChoiceCode;
     using T = ChoiceTarget;
-    if (v > 4200 && v < 4300) return {T::AttackTarget, v - C::attackTarget};
-    if (v > 1000 && v < 1050) return {T::DeployMember, v - C::deployMember};
-    if (v > 2000 && v < 3000) return {T::Answer, (v - C::answer) / 10, (v - C::answer) % 10};
+    if (C::attackTarget.holds(v)) return {T::AttackTarget, C::attackTarget.number(v)};
+    if (C::deployMember.holds(v)) return {T::DeployMember, C::deployMember.number(v)};
+    if (C::answer.holds(v)) {
+        const auto [question, answer] = C::answer.split(v);
+        return {T::Answer, question, answer};
+    }
     if (v == C::autoDeploy) return {T::AutoDeploy};
     if (v == C::startBattle) return {T::StartBattle};
-    if (v > 3100 && v < 3400) return {T::UnitDetails, v - C::unitDetails};
-    if (v > 5000 && v < 5100) return {T::Spell, v - C::spell};
+    if (C::unitDetails.holds(v)) return {T::UnitDetails, C::unitDetails.number(v)};
+    if (C::spell.holds(v)) return {T::Spell, C::spell.number(v)};
     if (v == C::backToCharacters) return {T::BackToCharacters};
     if (v == C::backToSpells) return {T::BackToSpells};
-    if (v > 100000 && v < 190000) return {T::AttackSpell, v % 1000, v / 1000 - 100};
-    if (v > 200000 && v < 290000) return {T::SupportSpell, v % 1000, v / 1000 - 200};
-    // The town services: low end included, high end excluded.
-    constexpr struct {
-        std::int32_t low;
-        ChoiceTarget target;
-    } services[] = {{C::shop, T::Shop},
-                    {C::dojo, T::Dojo},
-                    {C::martialHall, T::MartialHall},
-                    {C::temple, T::Temple},
-                    {C::leaveTown, T::LeaveTown},
-                    {C::viewMembers, T::ViewMembers},
-                    {C::inventory, T::Inventory},
-                    {C::buyEquipment, T::BuyEquipment},
-                    {C::learnSpell, T::LearnSpell}};
-    for (const auto& service : services)
-        if (v >= service.low && v < service.low + 1000) return {service.target, v - service.low};
-    if (v > 8000 && v < 9000) return {T::Item, v - C::item};
-    if (v > 9000 && v < 9100) return {T::Deity, v - C::deity};
-    if (v > 1100000 && v < 1200000) return {T::AreaAttackSpell, v % 1000 - 200, v / 1000 - 1100};
-    if (v > 1200000 && v < 1300000) return {T::AreaSupportSpell, v % 1000, v / 1000 - 1200};
+    // A single target's spell: the target's unit code, then the slot.
+    for (const auto& [kind, target] :
+         {std::pair{C::attackSpell, T::AttackSpell}, std::pair{C::supportSpell, T::SupportSpell}})
+        if (kind.holds(v)) {
+            const auto [slot, unitCode] = kind.split(v);
+            return {target, unitCode, slot};
+        }
+    // The town services: the number after the service's base.
+    constexpr std::pair<ChoiceCode::Offset, ChoiceTarget> services[] = {
+        {C::shop, T::Shop},
+        {C::dojo, T::Dojo},
+        {C::martialHall, T::MartialHall},
+        {C::temple, T::Temple},
+        {C::leaveTown, T::LeaveTown},
+        {C::viewMembers, T::ViewMembers},
+        {C::inventory, T::Inventory},
+        {C::buyEquipment, T::BuyEquipment},
+        {C::learnSpell, T::LearnSpell}};
+    for (const auto& [service, target] : services)
+        if (service.holds(v)) return {target, service.number(v)};
+    if (C::item.holds(v)) return {T::Item, C::item.number(v)};
+    if (C::deity.holds(v)) return {T::Deity, C::deity.number(v)};
+    if (C::areaAttackSpell.holds(v)) {
+        const auto [slot, unitCode] = C::areaAttackSpell.split(v);
+        return {T::AreaAttackSpell, unitCode - UnitCode::enemy, slot};
+    }
+    if (C::areaSupportSpell.holds(v)) {
+        const auto [slot, unitCode] = C::areaSupportSpell.split(v);
+        return {T::AreaSupportSpell, unitCode, slot};
+    }
     return {};
 }
 

@@ -1,14 +1,26 @@
-// The keys of the text box and the choice list, and what a chosen row does.
+// The keys of the text box and the choice list, what a chosen row does and what a
+// selected row shows: the game mode and the row's value (its ChoiceCode kind) decide
+// which service, town's or battle's, takes it.
 #pragma once
 #include <cstdint>
 
 void onTextBoxKey(int key, int modifiers);
 void onTextBoxEscape();
 void onChoiceListKey(int key, int modifiers);
+// Esc on the choice list: in a battle view or a list of targets back to the acting
+// warrior's walk, in a town back to the town menu; in other modes nothing.
+void onChoiceListEscape();
 // Enter on the choice list: the inventory's swap of a worn piece and its spare, or a
 // target row's special attack.
 void onChoiceListEnter();
 void dispatchChoice();
+
+// The choice list's row-selected event: in a battle view or a town, what the selected
+// row names is described.
+void onChoiceListSelect();
+// What the row of value `v` names, written into the text box: a unit on the field, a part
+// of a unit's details, an item of the battle's list, a ware of the shop.
+void describeChoice(std::int32_t v);
 
 // What a choice-list row's value asks for, taken apart.
 enum class ChoiceTarget {

@@ -20,7 +20,7 @@ void askQuestion(std::int32_t q) {
     list.addRow(question.asker + "：\r\n" + question.question);
     list.addRow("请选择:：");
     for (std::int32_t n = 1; n <= question.answers.length(); ++n)
-        list.addRow(question.answers[n], ChoiceCode::answer + 10 * q + n);
+        list.addRow(question.answers[n], ChoiceCode::answer.value(q, n));
     selectChoiceRow(0);
     w.focus = Control::ChoiceList;
 }

@@ -143,13 +143,13 @@ void showTownMenu(std::int32_t t) {
     list.clear();
     list.addRow(town.greeter + "向唐僧一行人拱手道：‘欢迎圣僧来到" + town.name +
                 "，请随便走走吧。");
-    if (town.shopItems[1] > 0) list.addRow("商店", ChoiceCode::shop);
-    if (town.deities[1] > 0) list.addRow("道场", ChoiceCode::dojo);
-    if (town.hallStages[1] > 0) list.addRow("武馆", ChoiceCode::martialHall);
-    if (town.temple != 0) list.addRow("神庙", ChoiceCode::temple);
-    list.addRow("离开", ChoiceCode::leaveTown);
-    list.addRow("查看人物情况", ChoiceCode::viewMembers);
-    list.addRow("查看操作物品", ChoiceCode::inventory);
+    if (town.shopItems[1] > 0) list.addRow("商店", ChoiceCode::shop.base);
+    if (town.deities[1] > 0) list.addRow("道场", ChoiceCode::dojo.base);
+    if (town.hallStages[1] > 0) list.addRow("武馆", ChoiceCode::martialHall.base);
+    if (town.temple != 0) list.addRow("神庙", ChoiceCode::temple.base);
+    list.addRow("离开", ChoiceCode::leaveTown.base);
+    list.addRow("查看人物情况", ChoiceCode::viewMembers.base);
+    list.addRow("查看操作物品", ChoiceCode::inventory.base);
     selectChoiceRow(0);
     w.focus = Control::ChoiceList;
 }

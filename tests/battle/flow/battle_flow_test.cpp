@@ -30,7 +30,9 @@ class StageFourTest : public BattleTest {
         fake.effects.clear();
         fake.boxes.clear();
     }
-    void choose(std::int32_t partyIndex) { chooseValue(ChoiceCode::deployMember + partyIndex); }
+    void choose(std::int32_t partyIndex) {
+        chooseValue(ChoiceCode::deployMember.value(partyIndex));
+    }
 };
 
 TEST_F(StageFourTest, DeploymentRefusesPlacesAndTakesBackThenPlacesTheRest) {

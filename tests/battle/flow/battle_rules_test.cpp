@@ -118,7 +118,7 @@ TEST_F(BegunBattleTest, DeploymentNamesFixedMembersFromTheCatalogue) {
     game.warriors.clear();
     game.warriors.append(game.party[2]);
     prepareStoryBattle(11); // 唐三藏, 孙悟空 and 猪八戒 have fixed places
-    chooseValue(ChoiceCode::deployMember + 4);
+    chooseValue(ChoiceCode::deployMember.value(4));
     actionKey(Key::PageDown);
     actionKey(Key::PageDown);
     EXPECT_EQ(std::pair(game.cursorX, game.cursorY), std::pair(14, 1));

@@ -121,7 +121,7 @@ class SpellCommandTest : public BattleTest {
     // Opens the spell list and chooses the spell in this slot.
     void choose(std::int32_t slot) {
         if (game.gameMode == GameMode::Walk) menu(MenuItem::CastSpell);
-        chooseValue(ChoiceCode::spell + slot);
+        chooseValue(ChoiceCode::spell.value(slot));
     }
 
     static constexpr std::int32_t field = 98, plainGround = 1;
@@ -274,7 +274,7 @@ TEST_F(SpellCommandTest, RefusalsPlayTheirSoundAndExplainOnlyWithOtherInfo) {
             if (c.slot == 0)
                 menu(MenuItem::CastSpell);
             else
-                chooseValue(ChoiceCode::spell + c.slot);
+                chooseValue(ChoiceCode::spell.value(c.slot));
             EXPECT_EQ(fake.effects.back(), c.sound) << c.what;
             EXPECT_EQ(fake.boxTexts(),
                       otherInfo ? std::vector<std::string>{c.message} : std::vector<std::string>{})
@@ -380,7 +380,7 @@ TEST_F(SpellCommandTest, TargetRowsCarryTheCastTheSlotAndTheUnit) {
     };
     menu(MenuItem::CastSpell);
     for (const Case& c : cases) {
-        chooseValue(ChoiceCode::spell + c.slot);
+        chooseValue(ChoiceCode::spell.value(c.slot));
         EXPECT_EQ(choiceRows(), c.rows) << c.slot;
         EXPECT_EQ(choiceValues(), c.values) << c.slot;
         EXPECT_EQ(window().choiceList.selected, 1) << c.slot;
@@ -406,7 +406,7 @@ class TargetRowTest : public SpellCommandTest {
         for (CharacterRecord& e : game.enemies)
             e.agility = e.agilityBonus = 0;
         menu(MenuItem::CastSpell);
-        chooseValue(ChoiceCode::spell + slot);
+        chooseValue(ChoiceCode::spell.value(slot));
         chooseValue(value);
         EXPECT_EQ(game.actingWarrior, 2);
         EXPECT_EQ(game.turnIndex, 2);

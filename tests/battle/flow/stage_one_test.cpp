@@ -34,7 +34,7 @@ class StageOneTest : public GameTest {
     void reachTheBattle() {
         while (!onBattlePage()) {
             if (game.gameMode == GameMode::Question)
-                chooseValue(ChoiceCode::answer + 10 * 1 + 5);
+                chooseValue(ChoiceCode::answer.value(1, 5));
             else
                 textKey(Key::Space);
         }

@@ -230,7 +230,7 @@ TEST_F(WarriorCommandsTest, ExperienceFruitsGiveTheSameWithTheBoxesOnOrOff) {
         const std::int32_t need = wu.experienceNeeded;
         game.items[c.item].count = 1;
         menu(MenuItem::UseItem);
-        chooseValue(ChoiceCode::item + c.item);
+        chooseValue(ChoiceCode::item.value(c.item));
         const CharacterRecord& member = game.party[wu.partyIndex]; // the party keeps the gain
         if (c.item == 55) {
             EXPECT_EQ(wu.experience, need / 2);

@@ -376,7 +376,7 @@ TEST_F(StoryTablesTest, Page16AsksTheQuestionOfItsRoute) {
         const auto& rows = window().choiceList.rows;
         ASSERT_EQ(static_cast<int>(rows.size()), 2 + game.questions[question].answers.length());
         EXPECT_EQ(rows[0].text, "：\r\n" + game.questions[question].question);
-        EXPECT_EQ(rows[2].value, ChoiceCode::answer + 10 * question + 1);
+        EXPECT_EQ(rows[2].value, ChoiceCode::answer.value(question, 1));
     }
 }
 

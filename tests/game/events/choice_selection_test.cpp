@@ -39,7 +39,7 @@ class ShopSelectionTest : public TownTest {
         addMember(2, 5);
         game.silver = 1000;
         arriveAt(67); // 宝象国
-        space(ChoiceCode::shop);
+        space(ChoiceCode::shop.base);
         selectRow(rowOf(51201)); // 木杖
         ASSERT_EQ(window().text.rfind("木杖：\r\n等级：1", 0), 0u);
         fake.clearTranscript();
@@ -83,7 +83,7 @@ TEST_F(ViewSelectionTest, TheUnitRowTheListComesBackOnIsDescribedAndSaidOnce) {
     EXPECT_EQ(window().choiceList.selected, 0);
     EXPECT_EQ(window().text, ""); // the heading
     const std::int32_t monkCode = UnitCode::warrior + 1;
-    selectRow(rowOf(ChoiceCode::unitDetails + monkCode));
+    selectRow(rowOf(ChoiceCode::unitDetails.value(monkCode)));
     const std::string sheet = describeUnit(monkCode, 1);
     EXPECT_EQ(window().text, sheet);
     choiceKey(Key::Space);
@@ -96,7 +96,7 @@ TEST_F(ViewSelectionTest, TheUnitRowTheListComesBackOnIsDescribedAndSaidOnce) {
     fake.clearTranscript();
     choiceKey(Key::Space);
     EXPECT_EQ(window().choiceList.rows[window().choiceList.selected].value,
-              ChoiceCode::unitDetails + monkCode);
+              ChoiceCode::unitDetails.value(monkCode));
     EXPECT_EQ(window().text, sheet);
     EXPECT_EQ(fake.transcriptSoFar(),
               (Strings{"text: " + sheet, "row: " + choiceRows()[2], "said: " + sheet}));

@@ -1,7 +1,12 @@
-// How a choice-list row's value is taken apart, range by range, edges included, and
-// what Space on the choice list does with it.
+// How a choice-list row's value is made and taken apart, kind by kind, edges included,
+// and what Space on the choice list does with it.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/state/codes.h"
 #include "game/events/events.h"
 #include "game/events/routing.h"
 #include "support/game_fixture.h"
@@ -9,55 +14,151 @@
 namespace {
 
 using T = ChoiceTarget;
+namespace C = ChoiceCode;
 
-TEST(ChoiceDecodingTest, EveryRangeAndItsArguments) {
+// Each kind makes the very values the routing reads back into the handler's arguments:
+// the value a row is given, from what the row names, and what Space does with it.
+TEST(ChoiceCodeTest, EveryKindMakesTheValueTheRoutingReadsBack) {
     struct Case {
+        std::int32_t made;
         std::int32_t value;
         DecodedChoice expected;
     };
     const Case cases[] = {
-        {1001, {T::DeployMember, 1}},
-        {1049, {T::DeployMember, 49}},
-        {1098, {T::AutoDeploy}},
-        {1099, {T::StartBattle}},
-        {2011, {T::Answer, 1, 1}},
-        {2139, {T::Answer, 13, 9}},
-        {2020, {T::Answer, 2, 0}}, // answer 10 of question 1 would read as this
-        {3101, {T::UnitDetails, 101}},
-        {3399, {T::UnitDetails, 399}},
-        {4201, {T::AttackTarget, 201}},
-        {4299, {T::AttackTarget, 299}},
-        {5001, {T::Spell, 1}},
-        {5099, {T::Spell, 99}},
-        {8001, {T::Item, 1}},
-        {8999, {T::Item, 999}},
-        {9001, {T::Deity, 1}},
-        {9099, {T::Deity, 99}},
-        {50000, {T::BackToCharacters}},
-        {190000, {T::BackToSpells}},
-        {51000, {T::Shop, 0}},
-        {51305, {T::Shop, 305}},
-        {52030, {T::Dojo, 30}},
-        {53201, {T::MartialHall, 201}},
-        {54600, {T::Temple, 600}},
-        {55003, {T::LeaveTown, 3}},
-        {56002, {T::ViewMembers, 2}},
-        {57402, {T::Inventory, 402}},
-        {58512, {T::BuyEquipment, 512}},
-        {59999, {T::LearnSpell, 999}},
-        {103205, {T::AttackSpell, 205, 3}},
-        {189299, {T::AttackSpell, 299, 89}},
-        {202101, {T::SupportSpell, 101, 2}},
-        {207302, {T::SupportSpell, 302, 7}},
-        {1104203, {T::AreaAttackSpell, 3, 4}},
-        {1205302, {T::AreaSupportSpell, 302, 5}}, // centred on ally 2
-        {1205102, {T::AreaSupportSpell, 102, 5}}, // centred on warrior 2
+        {C::deployMember.value(1), 1001, {T::DeployMember, 1}},
+        {C::deployMember.value(49), 1049, {T::DeployMember, 49}},
+        {C::autoDeploy, 1098, {T::AutoDeploy}},
+        {C::startBattle, 1099, {T::StartBattle}},
+        {C::answer.value(1, 1), 2011, {T::Answer, 1, 1}},
+        {C::answer.value(13, 9), 2139, {T::Answer, 13, 9}},
+        {C::answer.value(1, 10), 2020, {T::Answer, 2, 0}}, // why a question has nine answers
+        {C::unitDetails.value(101), 3101, {T::UnitDetails, 101}},
+        {C::unitDetails.value(399), 3399, {T::UnitDetails, 399}},
+        {C::attackTarget.value(201), 4201, {T::AttackTarget, 201}},
+        {C::attackTarget.value(299), 4299, {T::AttackTarget, 299}},
+        {C::spell.value(1), 5001, {T::Spell, 1}},
+        {C::spell.value(99), 5099, {T::Spell, 99}},
+        {C::item.value(1), 8001, {T::Item, 1}},
+        {C::item.value(999), 8999, {T::Item, 999}},
+        {C::deity.value(1), 9001, {T::Deity, 1}},
+        {C::deity.value(99), 9099, {T::Deity, 99}},
+        {C::backToCharacters, 50000, {T::BackToCharacters}},
+        {C::backToSpells, 190000, {T::BackToSpells}},
+        {C::shop.base, 51000, {T::Shop, 0}},
+        {C::shop.value(C::ware.value(WareKind::clothing, 5)), 51305, {T::Shop, 305}},
+        {C::dojo.value(C::lesson.value(3, 0)), 52030, {T::Dojo, 30}},
+        {C::martialHall.value(C::training.value(2, 1)), 53201, {T::MartialHall, 201}},
+        {C::temple.value(C::offer.value(6, 0)), 54600, {T::Temple, 600}},
+        {C::leaveTown.value(3), 55003, {T::LeaveTown, 3}},
+        {C::viewMembers.value(2), 56002, {T::ViewMembers, 2}},
+        {C::inventory.value(C::belonging.value(BelongingKind::spareClothing, 2)),
+         57502,
+         {T::Inventory, 502}},
+        {C::buyEquipment.value(C::ware.value(WareKind::saleWeapon, 12)),
+         58512,
+         {T::BuyEquipment, 512}},
+        {C::learnSpell.value(C::lesson.value(99, 9)), 59999, {T::LearnSpell, 999}},
+        {C::attackSpell.value(3, 205), 103205, {T::AttackSpell, 205, 3}},
+        {C::attackSpell.value(89, 299), 189299, {T::AttackSpell, 299, 89}},
+        {C::supportSpell.value(2, 101), 202101, {T::SupportSpell, 101, 2}},
+        {C::supportSpell.value(7, 302), 207302, {T::SupportSpell, 302, 7}},
+        // An area attack names its centre by the enemy's place in the enemies' list.
+        {C::areaAttackSpell.value(4, 203), 1104203, {T::AreaAttackSpell, 3, 4}},
+        {C::areaSupportSpell.value(5, 302), 1205302, {T::AreaSupportSpell, 302, 5}}, // ally 2
+        {C::areaSupportSpell.value(5, 102), 1205102, {T::AreaSupportSpell, 102, 5}}, // warrior 2
     };
     for (const Case& c : cases) {
+        EXPECT_EQ(c.made, c.value);
         const DecodedChoice d = decodeChoice(c.value);
         EXPECT_EQ(d.target, c.expected.target) << c.value;
         EXPECT_EQ(d.first, c.expected.first) << c.value;
         EXPECT_EQ(d.second, c.expected.second) << c.value;
+    }
+}
+
+// The rows only the selection reads, and the numbers the town services take apart.
+TEST(ChoiceCodeTest, TheRowsOfDetailsAndTheServicesNumbersReadBackWhatTheyPack) {
+    EXPECT_EQ(C::characterPart.value(101, DetailPart::weapon), 20101);
+    EXPECT_EQ(C::characterPart.value(1, DetailPart::status), 10100);
+    EXPECT_EQ(C::characterPart.value(399, DetailPart::spell + 9), 49919);
+    EXPECT_EQ(C::characterPart.split(20101), (C::Split{101, DetailPart::weapon}));
+    EXPECT_EQ(decodeChoice(20101).target, T::None); // Space on a part does nothing
+    EXPECT_EQ(C::ware.value(WareKind::saleOrnament, 99), 799);
+    EXPECT_EQ(C::lesson.value(12, 3), 123);
+    EXPECT_EQ(C::training.value(9, 4), 904);
+    EXPECT_EQ(C::offer.value(5, 0), 500);
+    EXPECT_EQ(C::belonging.value(BelongingKind::item, 100), 200); // an item's number fills
+    EXPECT_EQ(C::belonging.split(199), (C::Split{BelongingKind::item, 99}));
+}
+
+// A kind of row as the check below reads it: its range, and a value rebuilt from what the
+// kind reads out of it.
+struct Kind {
+    std::string name;
+    std::int32_t first, last;
+    std::function<bool(std::int32_t)> holds;
+    std::function<std::int32_t(std::int32_t)> rebuilt;
+};
+Kind one(const std::string& name, C::Offset k) {
+    return {name, k.first, k.last, [k](std::int32_t v) { return k.holds(v); },
+            [k](std::int32_t v) { return k.value(k.number(v)); }};
+}
+Kind two(const std::string& name, C::Pair k) {
+    return {name, k.first, k.last, [k](std::int32_t v) { return k.holds(v); },
+            [k](std::int32_t v) {
+                const C::Split s = k.split(v);
+                return s.low >= 0 && s.low < k.scale ? k.value(s.high, s.low) : -1;
+            }};
+}
+
+// Every value of every kind is read back whole and belongs to that kind alone; the values
+// just outside a kind are not its own.
+TEST(ChoiceCodeTest, EveryValueBelongsToOneKindAndReadsBackWhole) {
+    const std::vector<Kind> rowKinds = {one("deployMember", C::deployMember),
+                                        two("answer", C::answer),
+                                        one("unitDetails", C::unitDetails),
+                                        one("attackTarget", C::attackTarget),
+                                        one("spell", C::spell),
+                                        one("item", C::item),
+                                        one("deity", C::deity),
+                                        two("characterPart", C::characterPart),
+                                        one("shop", C::shop),
+                                        one("dojo", C::dojo),
+                                        one("martialHall", C::martialHall),
+                                        one("temple", C::temple),
+                                        one("leaveTown", C::leaveTown),
+                                        one("viewMembers", C::viewMembers),
+                                        one("inventory", C::inventory),
+                                        one("buyEquipment", C::buyEquipment),
+                                        one("learnSpell", C::learnSpell),
+                                        two("attackSpell", C::attackSpell),
+                                        two("supportSpell", C::supportSpell),
+                                        two("areaAttackSpell", C::areaAttackSpell),
+                                        two("areaSupportSpell", C::areaSupportSpell)};
+    const std::vector<Kind> serviceNumbers = {two("ware", C::ware), two("lesson", C::lesson),
+                                              two("training", C::training), two("offer", C::offer),
+                                              two("belonging", C::belonging)};
+    for (const auto* kinds : {&rowKinds, &serviceNumbers})
+        for (const Kind& kind : *kinds) {
+            SCOPED_TRACE(kind.name);
+            EXPECT_FALSE(kind.holds(kind.first - 1));
+            EXPECT_FALSE(kind.holds(kind.last + 1));
+            for (std::int32_t v = kind.first; v <= kind.last; ++v) {
+                if (kind.holds(v) && kind.rebuilt(v) == v) continue;
+                ADD_FAILURE() << v << " does not read back";
+                break;
+            }
+        }
+    // The single values and the ranges of the rows never meet.
+    for (const Kind& kind : rowKinds) {
+        for (const std::int32_t single :
+             {C::autoDeploy, C::startBattle, C::backToCharacters, C::backToSpells})
+            EXPECT_FALSE(kind.holds(single)) << kind.name << " holds " << single;
+        for (const Kind& other : rowKinds) {
+            if (&other == &kind) continue;
+            EXPECT_TRUE(other.last < kind.first || other.first > kind.last)
+                << kind.name << " meets " << other.name;
+        }
     }
 }
 

@@ -82,7 +82,7 @@ void deployByRows(bool (*choose)(std::int32_t value)) {
     for (std::int32_t i = 1; i <= game.party.length(); ++i) {
         const CharacterRecord& member = game.party[i];
         if (member.mustDeploy == 0 || member.positionX != 0) continue;
-        choose(ChoiceCode::deployMember + i);
+        choose(ChoiceCode::deployMember.value(i));
         // On to the first free start cell.
         for (std::int32_t tries = 0; tries < stage.slotX.length() &&
                                      game.battlefield[game.cursorX][game.cursorY].occupant != 0;
