@@ -182,23 +182,22 @@ TEST_F(WindowLookTest, TheHighlightedMenuItemIsPaintedReadable) {
     ASSERT_TRUE(spinUntil([&] { return menu->isVisible(); }));
     menu->setActiveAction(item);
     QCoreApplication::processEvents();
-    const Reading inMenu =
-        paintedReading(menu->grab().toImage(), menu->actionGeometry(item).adjusted(2, 2, -2, -2));
-    EXPECT_TRUE(onAHighlight(inMenu, menu->palette())) << inMenu;
-    EXPECT_GE(inMenu.ratio, 4.5) << item->text().toStdString() << ": " << inMenu;
-    RecordProperty("menu item", figures(inMenu));
-    menu->hide();
-    QCoreApplication::processEvents();
+    // The highlighted item of `shown` (a menu or the bar), read inside its row; the menu
+    // closed again.
+    const auto expectReadable = [&](QWidget* shown, const QRect& row, QAction* action,
+                                    const char* what) {
+        const Reading read = paintedReading(shown->grab().toImage(), row.adjusted(2, 2, -2, -2));
+        EXPECT_TRUE(onAHighlight(read, shown->palette())) << what << ": " << read;
+        EXPECT_GE(read.ratio, 4.5) << action->text().toStdString() << ": " << read;
+        RecordProperty(what, figures(read));
+        menu->hide();
+        QCoreApplication::processEvents();
+    };
+    expectReadable(menu, menu->actionGeometry(item), item, "menu item");
 
     bar->setActiveAction(top);
     ASSERT_TRUE(spinUntil([&] { return menu->isVisible(); }));
-    const Reading inBar =
-        paintedReading(bar->grab().toImage(), bar->actionGeometry(top).adjusted(2, 2, -2, -2));
-    EXPECT_TRUE(onAHighlight(inBar, bar->palette())) << inBar;
-    EXPECT_GE(inBar.ratio, 4.5) << top->text().toStdString() << ": " << inBar;
-    RecordProperty("menu bar item", figures(inBar));
-    menu->hide();
-    QCoreApplication::processEvents();
+    expectReadable(bar, bar->actionGeometry(top), top, "menu bar item");
 }
 
 // The difficulty box as the game opens it (the purchase amount's box is the same, "1"
