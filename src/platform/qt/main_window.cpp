@@ -20,6 +20,7 @@
 #include "platform/cpu/vector_state.h"
 #include "platform/qt/narrator.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/text_box.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
 
-    textBox_ = new QPlainTextEdit(central);
+    textBox_ = new TextBox(central);
     setNames(textBox_, textBoxName);
     textBox_->setReadOnly(true);
     // Read-only, but the caret still walks the text, so a screen reader can read it
