@@ -4,17 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <memory>
+#include <string>
 
 #include "core/state/codes.h"
 #include "core/state/game_state.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt_app.h"
+#include "platform/whole_lines.h"
 #include "platform/window_fixture.h"
+#include "support/battle_fixture.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -80,6 +85,67 @@ TEST_F(BattleWindowTest, TheFirstBattleWonByKeys) {
     EXPECT_EQ(fake.boxTexts()[fake.boxes.size() - 3],
               "双叉岭之战结束！\r\n唐僧一行人顺利地完成任务，结束了战斗！");
     EXPECT_EQ(game.silver, 300);
+}
+
+// The text box shows every line whole, at the window's usual size: on the first battle's
+// first turn the walking text is longer than the box, whose bottom edge falls halfway
+// through "坐标：X7，Y2；"; that line stays blank until it is scrolled into view. The same
+// holds for a long battle log the game scrolls to its end, and on screen after each scroll
+// by the caret keys (the screen shows what the box paints afresh: nothing of a blank left
+// behind by a scroll).
+TEST_F(BattleWindowTest, TheTextBoxShowsOnlyWholeLines) {
+    play::newGame(Difficulty::beginner);
+    battle_fixture::beginStoryBattleInOrder(1, {1}, 1);
+    view->render();
+    QPlainTextEdit* box = view->textBox();
+    ASSERT_EQ(game.gameMode, GameMode::Walk);
+    ASSERT_EQ(shownText().rfind("平地：X7，Y2；\n战士：唐三藏", 0), 0u);
+    const std::vector<LineInView> lines = linesInView(*box);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.front().whole);
+    ASSERT_FALSE(lines.back().whole) << "the box ends on a line's edge: nothing to cut";
+    EXPECT_EQ(lines.back().text.toStdString(), "坐标：X7，Y2；");
+    const QImage walking = viewPaintedAfresh(*box);
+    EXPECT_EQ(cutLinesShown(*box, walking), std::vector<std::string>{});
+    // Whole lines do show: the first line's ink is there (the box's corner is background).
+    bool firstShows = false;
+    for (int y = lines.front().top; y < lines.front().bottom && !firstShows; ++y)
+        for (int x = 0; x < walking.width() && !firstShows; ++x)
+            firstShows = walking.pixelColor(x, y) != walking.pixelColor(0, 0);
+    EXPECT_TRUE(firstShows);
+
+    // A long battle log, opened at its end, then read upward by the caret keys.
+    for (int i = 1; i <= 40; ++i)
+        game.battleLog += "第" + std::to_string(i) + "条记录：唐三藏向前走了一步。\r\n";
+    // A caret that stays, the same in every picture.
+    struct SteadyCaret {
+        int blink = QApplication::cursorFlashTime();
+        SteadyCaret() { QApplication::setCursorFlashTime(0); }
+        ~SteadyCaret() { QApplication::setCursorFlashTime(blink); }
+    } steady;
+    view->menuAction(MenuItem::BattleLog)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    ASSERT_GT(box->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(box->verticalScrollBar()->value(), box->verticalScrollBar()->maximum());
+    EXPECT_TRUE(linesInView(*box).back().whole); // the end of the log, in view
+    const auto screenShowsTheBoxAsPainted = [&] {
+        return spinUntil([&] { return viewOnScreen(*box) == viewPaintedAfresh(*box); });
+    };
+    EXPECT_TRUE(screenShowsTheBoxAsPainted());
+    EXPECT_EQ(cutLinesShown(*box, viewPaintedAfresh(*box)), std::vector<std::string>{});
+    int scrolls = 0;
+    for (int presses = 0; presses < 200 && box->verticalScrollBar()->value() > 0; ++presses) {
+        const int before = box->verticalScrollBar()->value();
+        pressKey(box, scrolls < 3 ? Qt::Key_Up : Qt::Key_PageUp);
+        if (box->verticalScrollBar()->value() == before) continue;
+        ++scrolls;
+        SCOPED_TRACE("after scroll " + std::to_string(scrolls));
+        EXPECT_TRUE(screenShowsTheBoxAsPainted());
+        EXPECT_EQ(cutLinesShown(*box, viewOnScreen(*box)), std::vector<std::string>{});
+    }
+    EXPECT_GE(scrolls, 4);
+    EXPECT_EQ(box->verticalScrollBar()->value(), 0);
 }
 
 } // namespace

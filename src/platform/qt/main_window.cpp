@@ -20,6 +20,8 @@
 #include "platform/cpu/vector_state.h"
 #include "platform/qt/narrator.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/screen_fit.h"
+#include "platform/qt/text_box.h"
 
 namespace {
 
@@ -146,7 +148,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
 
-    textBox_ = new QPlainTextEdit(central);
+    textBox_ = new TextBox(central);
     setNames(textBox_, textBoxName);
     textBox_->setReadOnly(true);
     // Read-only, but the caret still walks the text, so a screen reader can read it
@@ -187,9 +189,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     buildMenus();
     // Larger than the controls strictly need, and stacked rather than placed: room for
-    // Chinese text at a readable size, and for players who magnify the screen.
-    move(50, 50);
-    resize(800, 600);
+    // Chinese text at a readable size, and for players who magnify the screen; smaller
+    // where the screen cannot hold that (a small screen, or the desktop's fonts enlarged).
+    openInsideTheScreen(*this, QSize(800, 600), QPoint(50, 50));
 
     if (!hasPlatform()) {
         ownPlatform_ = std::make_unique<QtPlatform>();

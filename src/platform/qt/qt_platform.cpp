@@ -20,6 +20,7 @@
 #include "platform/keyfile/key_file.h"
 #include "platform/qt/answering_wait.h"
 #include "platform/qt/file_dialog_look.h"
+#include "platform/qt/screen_fit.h"
 
 QString fromGameText(const std::string& text) {
     QString s = QString::fromStdString(text);
@@ -63,6 +64,7 @@ Answer QtPlatform::messageBox(const std::string& text, const std::string& title,
     }
     }
     box.setDefaultButton(yes ? yes : ok);
+    keepInsideTheScreen(box);
     box.exec();
     const auto* clicked = box.clickedButton();
     switch (buttons) {
@@ -85,6 +87,7 @@ std::optional<std::string> QtPlatform::inputBox(const std::string& prompt, const
     dialog.setTextValue(QString::fromStdString(initial));
     dialog.setOkButtonText(QStringLiteral("确定"));
     dialog.setCancelButtonText(QStringLiteral("取消"));
+    keepInsideTheScreen(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().toStdString();
 }
@@ -126,6 +129,7 @@ std::optional<std::string> QtPlatform::fileDialog(const FileFilter& filter, bool
     // the dialog, the box and the dialog close one right after the other, and the desktop
     // may then give the keyboard back to no window at all: the screen reader falls silent.
     if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    keepInsideTheScreen(dialog);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
@@ -146,6 +150,7 @@ bool QtPlatform::mayReplace(const QString& path, const QString& title) {
     QPushButton* no = box.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
+    keepInsideTheScreen(box);
     box.exec();
     return box.clickedButton() == yes;
 }
@@ -201,6 +206,7 @@ void QtPlatform::fatalExit(const std::string& message) {
         QMessageBox box(QMessageBox::Critical, QString::fromUtf8(gameTitleText),
                         fromGameText(message), QMessageBox::NoButton, dialogParent());
         box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+        keepInsideTheScreen(box);
         box.exec();
     }
     if (audio_) audio_->close();

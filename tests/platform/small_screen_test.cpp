@@ -1,0 +1,231 @@
+// The window and its boxes on a small screen under enlarged fonts, offscreen: the screen
+// and the desktop's font size are the program's (ctest starts it with an offscreen screen
+// of 1366 x 768 and QT_FONT_DPI=144, and with other sizes; see tests/CMakeLists.txt). The
+// window and every box it opens lie inside the screen's available area, frame and all; a
+// box whose text is taller scrolls the text inside itself, with its buttons on screen, the
+// keyboard scrolling it and closing it, and the whole text where the screen reader reads it.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/state/game_state.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt_app.h"
+#include "platform/whole_lines.h"
+#include "support/battle_fixture.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+QRect availableArea() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+std::string describe(const QRect& r) {
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" +
+           std::to_string(r.x()) + "+" + std::to_string(r.y());
+}
+
+// The text a screen reader reads out when a box opens: the labels it holds that show,
+// looked for as Orca looks for them (not inside lists, menus, tables or trees), in order.
+void labelsRead(QAccessibleInterface* node, QString& text) {
+    static const QAccessible::Role skipped[] = {
+        QAccessible::ComboBox, QAccessible::List, QAccessible::PopupMenu, QAccessible::MenuBar,
+        QAccessible::Table,    QAccessible::Tree, QAccessible::ScrollBar};
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (!child || child->state().invisible || child->state().offscreen) continue;
+        if (std::find(std::begin(skipped), std::end(skipped), child->role()) != std::end(skipped))
+            continue;
+        if (child->role() == QAccessible::StaticText)
+            text += child->text(QAccessible::Name);
+        else
+            labelsRead(child, text);
+    }
+}
+
+// Boxes as the real window shows them, each met by `meet` while it is open, which closes
+// it; the difficulty is typed as a scripted answer.
+class RealBoxes : public ScriptedPlatform {
+  public:
+    QtPlatform real;
+    Answer messageBox(const std::string& text, const std::string& title, Buttons buttons) override {
+        ScriptedPlatform::messageBox(text, title, buttons);
+        return real.messageBox(text, title, buttons);
+    }
+};
+
+class SmallScreenTest : public GameTest {
+  protected:
+    void SetUp() override {
+        testApplication();
+        GameTest::SetUp();
+        setPlatform(&boxes);
+        view = std::make_unique<MainWindow>(); // builds the tables
+        boxes.real.setDialogParent(view.get());
+        view->show();
+        QApplication::setActiveWindow(view.get());
+        QCoreApplication::processEvents();
+        // Whatever box opens is met once, then closed by the test's `meet`.
+        QObject::connect(&player, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || box == met || !box->isVisible()) return;
+            met = box;
+            meet(*box);
+        });
+        meet = [this](QDialog& box) { meetBox(box); };
+        player.start(10);
+    }
+    void TearDown() override {
+        player.stop();
+        view.reset();
+        QCoreApplication::processEvents();
+        GameTest::TearDown();
+    }
+
+    // Whether `w`, frame and all, lies inside the screen's available area.
+    static void expectInside(const QWidget& w, const std::string& what) {
+        const QRect area = availableArea();
+        EXPECT_TRUE(area.contains(w.frameGeometry()))
+            << what << " at " << describe(w.frameGeometry()) << " on " << describe(area);
+    }
+
+    // The box's text pane, where it has one that scrolls.
+    static QScrollBar* textScrollBar(QDialog& box) {
+        for (auto* pane : box.findChildren<QScrollArea*>())
+            if (pane->verticalScrollBar()->isVisible()) return pane->verticalScrollBar();
+        return nullptr;
+    }
+
+    // A message box met: inside the screen with its buttons, its whole text where a screen
+    // reader reads it; a text that scrolls is scrolled by the keys, to its end and back.
+    void checkMessageBox(QMessageBox& box) {
+        const std::string text = box.text().toStdString();
+        expectInside(box, text);
+        for (QAbstractButton* button : box.buttons()) {
+            const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+            EXPECT_TRUE(availableArea().contains(place))
+                << button->text().toStdString() << " of " << text << " at " << describe(place);
+        }
+        QString read;
+        labelsRead(QAccessible::queryAccessibleInterface(&box), read);
+        EXPECT_EQ(read.toStdString(), text);
+        sizes.push_back(describe(box.frameGeometry()));
+        QScrollBar* bar = textScrollBar(box);
+        if (!bar) return;
+        scrolled.push_back(text);
+        EXPECT_GT(bar->maximum(), 0);
+        EXPECT_EQ(bar->value(), 0);
+        QWidget* keys = box.focusWidget();
+        ASSERT_TRUE(keys);
+        pressKey(keys, Qt::Key_Down);
+        EXPECT_EQ(bar->value(), bar->singleStep());
+        for (int i = 0; i < 100 && bar->value() < bar->maximum(); ++i)
+            pressKey(keys, Qt::Key_PageDown);
+        EXPECT_EQ(bar->value(), bar->maximum());
+        pressKey(keys, Qt::Key_Home);
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_TRUE(box.isVisible()); // none of them closes it
+    }
+
+    // Any box met: a message box checked as above and closed by Return, its default
+    // button; another inside the screen, and closed.
+    void meetBox(QDialog& box) {
+        if (auto* message = qobject_cast<QMessageBox*>(&box)) {
+            checkMessageBox(*message);
+            pressKey(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Return);
+            EXPECT_FALSE(box.isVisible()) << message->text().toStdString();
+        } else {
+            expectInside(box, box.windowTitle().toStdString());
+            dialogs.push_back(box.windowTitle().toStdString());
+        }
+        if (box.isVisible()) box.reject();
+    }
+
+    RealBoxes boxes;
+    std::unique_ptr<MainWindow> view;
+    QTimer player;
+    QPointer<QDialog> met; // the box met last, while it lives
+    std::function<void(QDialog&)> meet;
+    std::vector<std::string> scrolled; // the texts of boxes whose text scrolled
+    std::vector<std::string> sizes;    // of the message boxes, frame and all
+    std::vector<std::string> dialogs;  // the titles of the other boxes met
+};
+
+// The window, and the opening's boxes up to the monk's character sheet, which is taller
+// than the screen: it scrolls, its 确定 on screen.
+TEST_F(SmallScreenTest, TheWindowAndTheCharacterSheetFitTheScreen) {
+    const QRect area = availableArea();
+    // The window's usual 800 x 600 (and a frame) would not fit on this screen.
+    ASSERT_TRUE(area.width() < 804 || area.height() < 604) << describe(area);
+    expectInside(*view, "the window");
+    EXPECT_GE(view->width(), std::min(800, area.width() * 9 / 10));
+    EXPECT_GE(view->height(), std::min(600, area.height() * 8 / 10));
+
+    boxes.inputs = {"1"};
+    view->menuAction(MenuItem::NewGame)->trigger();
+    for (int pages = 0; pages < 10 && boxes.boxes.size() < 2; ++pages)
+        pressKey(view->textBox(), Qt::Key_Space);
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    const std::string sheet = boxes.boxes[1].text;
+    EXPECT_EQ(sheet.rfind("唐三藏\r\n五行属性：", 0), 0u);
+    QString shown = QString::fromStdString(sheet);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(scrolled, std::vector<std::string>{shown.toStdString()})
+        << "box sizes: " << ::testing::PrintToString(sizes);
+    expectInside(*view, "the window");
+}
+
+// Every other kind of box the game opens: a long text that wraps, the difficulty's input
+// box, and the file dialogs.
+TEST_F(SmallScreenTest, EveryOtherBoxFitsTheScreen) {
+    std::string paragraph;
+    for (int i = 0; i < 120; ++i)
+        paragraph += "三藏牵着马，一步一步走上双叉岭。";
+    boxes.real.messageBox(paragraph, "信息：", Buttons::Ok);
+    EXPECT_EQ(scrolled.size(), 1u) << "box sizes: " << ::testing::PrintToString(sizes);
+
+    boxes.real.inputBox("请设定本次游戏的难度：\r\n输入1为初级；输入2为中级，输入3为高级",
+                        "设定难度", "1");
+    FileFilter filter;
+    filter.title = "保存游戏记录";
+    filter.description = "游戏记录文件";
+    filter.pattern = "*.scfg";
+    filter.defaultExtension = "scfg";
+    boxes.real.saveFileDialog(filter);
+    filter.title = "打开游戏记录";
+    boxes.real.openFileDialog(filter);
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"设定难度", "保存游戏记录", "打开游戏记录"}));
+}
+
+// The walking text on the first battle's first turn shows whole lines in the smaller window
+// too, whose text box ends on another line.
+TEST_F(SmallScreenTest, TheWalkingTextShowsWholeLines) {
+    play::newGame(Difficulty::beginner);
+    battle_fixture::beginStoryBattleInOrder(1, {1}, 1);
+    view->render();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(game.gameMode, GameMode::Walk);
+    const QPlainTextEdit& box = *view->textBox();
+    const std::vector<LineInView> lines = linesInView(box);
+    ASSERT_FALSE(lines.empty());
+    ASSERT_FALSE(lines.back().whole) << "the box ends on a line's edge: nothing to cut";
+    EXPECT_EQ(cutLinesShown(box, viewPaintedAfresh(box)), std::vector<std::string>{});
+}
+
+} // namespace
