@@ -65,8 +65,9 @@ std::string afterFirstLine(std::int32_t x, std::int32_t y) {
 
 // Looking over the map from the monk's cell and walking: every step the row, then what
 // the cell's description adds to it (that one cannot stop on a tree, who stands on the
-// cell), or nothing. A description shown again after others is new again; one shown again
-// unchanged (the map opened on the cell just described) is not.
+// cell), or nothing. A description shown again after others, or after the player has been
+// elsewhere, is new again; one shown again unchanged where the player stays (the map opened
+// on the cell just described) is not.
 TEST_F(BattleScreenReaderTest, EachStepOfTheCursorAndOfAWalkIsHeardOnce) {
     ASSERT_EQ(game.gameMode, GameMode::Walk);
     ASSERT_TRUE(view->actionList()->hasFocus());
@@ -75,6 +76,17 @@ TEST_F(BattleScreenReaderTest, EachStepOfTheCursorAndOfAWalkIsHeardOnce) {
     ASSERT_EQ(monk.rfind("say 战士：唐三藏\n体力：", 0), 0u) << monk;
     ASSERT_EQ(snake.rfind("say 敌人：怪蛇\n体力：", 0), 0u) << snake;
     told();
+
+    // Back from the spell list, the monk's cell is news again: its row, and what its
+    // description adds.
+    menu(MenuItem::CastSpell);
+    ASSERT_TRUE(view->choiceList()->hasFocus());
+    told();
+    pressKey(view->choiceList(), Qt::Key_Escape);
+    const Heard back = speech();
+    ASSERT_GE(back.size(), 2u);
+    EXPECT_EQ(Heard(back.end() - 2, back.end()),
+              (Heard{"row 行动列表框 唐三藏，平地：X7，Y2；", monk}));
 
     // Rows replaced in the focused list are presented with the list (ScreenReaderTest).
     const std::string list = "focus 行动列表框";

@@ -5,6 +5,7 @@
 #include <QAccessibleEvent>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QMetaObject>
 #include <QPlainTextEdit>
@@ -142,10 +143,18 @@ void Narrator::flush(bool evenIfInactive) {
 bool Narrator::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::WindowActivate) {
         flushSoon();
-    } else if (watched == textBox_ && event->type() == QEvent::FocusIn) {
+        return QObject::eventFilter(watched, event);
+    }
+    if (event->type() != QEvent::FocusIn || watched == window_)
+        return QObject::eventFilter(watched, event);
+    // The player comes to another control: the text box's text is news to it again. Not so
+    // when a menu or the desktop gives the focus back to where it was.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) heard_.clear();
+    if (watched == textBox_) {
         const QString shown = textBox_->toPlainText();
         if (shown != heard_ && waiting_.contains(shown)) tellCaretFirst();
-    } else if (event->type() == QEvent::FocusIn && watched != window_) { // a list
+    } else { // a list
         // The list's own focus is told just after this event: its row follows it.
         rowPending_ = static_cast<QAbstractItemView*>(watched);
         flushSoon();

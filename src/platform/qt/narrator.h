@@ -28,8 +28,9 @@
 // under the cursor: the row names it and its place, the description names them again)
 // speaks only what it adds, or nothing; the repeat counts in whole clauses, so a text that
 // shares only some words with the row keeps them. A text that stands unchanged in the text
-// box since it was spoken is not spoken again, until something else has been spoken or a
-// box has opened in between. What the window shows is left as the game gives it.
+// box since it was spoken is not spoken again while the player stays where it was heard:
+// until something else has been spoken, a box has opened or the player has come to
+// another control. What the window shows is left as the game gives it.
 #pragma once
 #include <QObject>
 #include <QString>
