@@ -7,11 +7,16 @@
 // <name>" / "updated <name>" (the text box's text changing), "say <text>" (a 0x0
 // notification in a 0x0 status bar shown: spoken whole) and, where the boxes are asked
 // to, "box <text>".
+//
+// Also the way a tool that acts on a list without keys chooses a row.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QAccessible>
 #include <QAccessibleEvent>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QListWidget>
 #include <functional>
 #include <memory>
 #include <string>
@@ -107,6 +112,28 @@ class Listening {
     }
     QAccessible::UpdateHandler previous_ = nullptr;
 };
+
+// A row chosen as a tool that acts on a list without keys does (switch access, voice
+// control): Qt gives the lists no selection interface, so such a tool uses the row's
+// Toggle action, which takes the selection away and then selects the row. (The tool
+// listens, as a screen reader does: only then do the lists tell it of new rows.)
+inline void toggleRow(QListWidget* list, int row) {
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(rows, nullptr);
+    QAccessibleInterface* cell = rows->child(row);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->text(QAccessible::Name), list->item(row)->text());
+    ASSERT_NE(cell->actionInterface(), nullptr);
+    cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+}
+
+// The rows a list shows selected.
+inline std::vector<int> selectedRows(const QListWidget* list) {
+    std::vector<int> rows;
+    for (const QModelIndex& index : list->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    return rows;
+}
 
 // Boxes as the desktop handles them: the box takes the keyboard from the window while it
 // is open, and the desktop gives the window back either while the box is still closing

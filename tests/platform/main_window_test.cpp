@@ -21,6 +21,7 @@
 #include "core/state/game_state.h"
 #include "core/window/sound.h"
 #include "game/events/events.h"
+#include "platform/listening.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt_app.h"
 #include "platform/window_fixture.h"
@@ -171,6 +172,37 @@ TEST_F(MainWindowTest, ArrowKeysMoveTheChoiceRowInTheGameAndClicksDoToo) {
     view->render();
     press(view->choiceList(), Qt::Key_Down);
     EXPECT_EQ(win().choiceList.selected, 0);
+}
+
+// A tool that acts on the lists without keys (switch access, voice control) chooses a row
+// by its Toggle action: the game takes it as a click's, and each list shows one selected
+// row, the game's; toggling that row cannot take it away.
+TEST_F(MainWindowTest, ARowToggledByAnAccessibilityToolIsTheGamesAndShownAlone) {
+    const Listening tool;
+    offerChoices();
+    win().actionList.addRow("第一格", 0);
+    win().actionList.addRow("第二格", 0);
+    win().actionList.selected = 0;
+    win().actionList.enabled = true;
+    view->render();
+    struct Case {
+        QListWidget* list;
+        const ListBoxModel& model;
+    };
+    for (const Case& c :
+         {Case{view->choiceList(), win().choiceList}, Case{view->actionList(), win().actionList}}) {
+        SCOPED_TRACE(c.list->objectName().toStdString());
+        toggleRow(c.list, 1);
+        EXPECT_EQ(c.model.selected, 1);
+        EXPECT_EQ(selectedRows(c.list), std::vector<int>{1});
+        EXPECT_EQ(c.list->currentRow(), 1);
+        toggleRow(c.list, 1);
+        EXPECT_EQ(c.model.selected, 1);
+        EXPECT_EQ(selectedRows(c.list), std::vector<int>{1});
+        toggleRow(c.list, 0);
+        EXPECT_EQ(c.model.selected, 0);
+        EXPECT_EQ(selectedRows(c.list), std::vector<int>{0});
+    }
 }
 
 TEST_F(MainWindowTest, AListTheGameDisabledTakesNoKeysOrClicks) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QThread>
@@ -31,6 +33,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/state/codes.h"
+
 #include "core/basics/random.h"
 #include "core/state/game_mode.h"
 #include "core/state/game_state.h"
@@ -38,6 +42,7 @@
 #include "core/window/window_model.h"
 #include "game/events/events.h"
 #include "platform/keyfile/key_file.h"
+#include "platform/listening.h"
 #include "platform/qt/answering_wait.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/window_fixture.h"
@@ -227,6 +232,88 @@ class ContinueWaitTest : public StoreWaitTest {
     ScriptedBoxesRealStore player;
     std::string file;
 };
+
+// A continued game in 刘家村: a row toggled through the accessibility interface is the
+// game's row at once, as the keys' row would be, with its event run, and the list shows it
+// alone; Space then acts on it. Toggling the selected row cannot take it away.
+TEST_F(ContinueWaitTest, ARowToggledByAnAccessibilityToolIsTheGamesRowAndTheOnlyOneShown) {
+    const Listening tool;
+    player.fileChoices.push_back(file);
+    view->menuAction(MenuItem::Continue)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(game.gameMode, GameMode::Town);
+    QListWidget* list = view->choiceList();
+    ASSERT_EQ(list->item(2)->text().toStdString(), "神庙");
+    ASSERT_EQ(selectedRows(list), std::vector<int>{0});
+
+    toggleRow(list, 2);
+    EXPECT_EQ(selectedRows(list), std::vector<int>{2});
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(win().choiceList.selected, 2);
+    toggleRow(list, 2); // the player cannot take the selection away
+    EXPECT_EQ(selectedRows(list), std::vector<int>{2});
+    EXPECT_EQ(win().choiceList.selected, 2);
+    pressKey(list, Qt::Key_Space);
+    EXPECT_EQ(list->item(0)->text().toStdString(), "请选择用潜能兑换的神物：");
+
+    // In the shop, a ware's row event describes it.
+    pressKey(list, Qt::Key_Escape);
+    ASSERT_EQ(list->item(1)->text().toStdString(), "商店");
+    toggleRow(list, 1);
+    pressKey(list, Qt::Key_Space);
+    ASSERT_GE(list->count(), 2);
+    ASSERT_EQ(shownText(), "");
+    toggleRow(list, 1);
+    EXPECT_EQ(selectedRows(list), std::vector<int>{1});
+    EXPECT_EQ(win().choiceList.selected, 1);
+    EXPECT_NE(shownText(), "");
+    EXPECT_EQ(view->textBox()->toPlainText(), fromGameText(win().text));
+}
+
+// The same toggle while the game is being saved finds a handler at work and is refused:
+// the list shows the game's row alone afterwards, and no row event ran.
+TEST_F(ContinueWaitTest, ARowToggledWhileTheStoreWorksIsRefusedAndOneRowStaysShown) {
+    const Listening tool;
+    player.fileChoices.push_back(file);
+    view->menuAction(MenuItem::Continue)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(game.gameMode, GameMode::Town);
+    QListWidget* list = view->choiceList();
+    const std::string greeting = shownText();
+
+    std::mutex m;
+    std::condition_variable cv;
+    bool toggled = false;
+    std::vector<int> whileWaiting;
+    keyfile::TestHooks hooks;
+    hooks.keyDerivation = [&] {
+        QMetaObject::invokeMethod(
+            view.get(),
+            [&] {
+                toggleRow(list, 2);
+                whileWaiting = selectedRows(list);
+                const std::lock_guard<std::mutex> lock(m);
+                toggled = true;
+                cv.notify_all();
+            },
+            Qt::QueuedConnection);
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait_for(lock, std::chrono::seconds(30), [&] { return toggled; });
+        return true;
+    };
+    keyfile::setTestHooks(hooks);
+    view->menuAction(MenuItem::Save)->trigger();
+    keyfile::setTestHooks({});
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(toggled);
+    EXPECT_EQ(whileWaiting, std::vector<int>{0});
+    EXPECT_EQ(selectedRows(list), std::vector<int>{0});
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(win().choiceList.selected, 0);
+    EXPECT_EQ(shownText(), greeting);
+    EXPECT_EQ(player.boxTexts(), std::vector<std::string>{});
+}
 
 // A screen reader's command for a menu item is answered at once and carried out when the
 // window's thread comes to it: here while a continued game is being read. 新游戏, which

@@ -137,9 +137,30 @@ void setNames(QWidget* w, const char* name) {
     w->setAccessibleName(QString::fromUtf8(name));
 }
 
-int selectedRow(const QListWidget* view) {
+// Whether `row` (-1: none) is the one row `view` shows selected.
+bool showsOnly(const QListWidget* view, int row) {
     const auto rows = view->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.constFirst().row();
+    return row < 0 ? rows.isEmpty() : rows.size() == 1 && rows.constFirst().row() == row;
+}
+
+// The row the player chose in `view`, whose drawn row is `drawn`: a selected row other
+// than the drawn one, or -1. A tool that acts on a list without keys (switch access, voice
+// control) takes the selection away and then selects its row, which may meet the drawn
+// row put back in between.
+int chosenRow(const QListWidget* view, int drawn) {
+    for (const QModelIndex& index : view->selectionModel()->selectedRows())
+        if (index.row() != drawn) return index.row();
+    return -1;
+}
+
+// Shows `row` (-1: none) as the one selected row of `view`, without telling the game.
+void showSelected(QListWidget* view, int row) {
+    const QSignalBlocker quiet(view);
+    if (row < 0)
+        view->clearSelection();
+    else
+        view->selectionModel()->select(view->model()->index(row, 0),
+                                       QItemSelectionModel::ClearAndSelect);
 }
 
 } // namespace
@@ -275,8 +296,8 @@ void MainWindow::render() {
     for (const std::string& text : m.announcements)
         narrator_->say(fromGameText(text));
     ::window().announcements.clear();
-    renderList(choiceList_, m.choiceList, shownChoices_);
-    renderList(actionList_, m.actionList, shownActions_);
+    renderList(choiceList_, m.choiceList, shownChoices_, shownChoiceRow_);
+    renderList(actionList_, m.actionList, shownActions_, shownActionRow_);
     renderMenus();
     if (m.busyTimerPeriod != shownPeriod_) {
         shownPeriod_ = m.busyTimerPeriod;
@@ -304,7 +325,7 @@ void MainWindow::renderText() {
 }
 
 void MainWindow::renderList(QListWidget* view, const ListBoxModel& list,
-                            std::vector<std::string>& shown) {
+                            std::vector<std::string>& shown, int& shownRow) {
     const QSignalBlocker quiet(view); // the game set it: no handler for what it set itself
     bool rowsChanged = static_cast<int>(shown.size()) != list.count();
     for (int r = 0; !rowsChanged && r < list.count(); ++r)
@@ -323,7 +344,8 @@ void MainWindow::renderList(QListWidget* view, const ListBoxModel& list,
     if (view->isEnabled() != list.enabled) view->setEnabled(list.enabled);
 
     const int want = list.hasSelection() ? list.selected : -1;
-    if (!rowsChanged && selectedRow(view) == want && view->currentRow() == want) return;
+    shownRow = want;
+    if (!rowsChanged && showsOnly(view, want) && view->currentRow() == want) return;
     if (want < 0) {
         // Also keeps Qt from making the first row current when the list gets the focus.
         view->setCurrentIndex(QModelIndex());
@@ -331,7 +353,7 @@ void MainWindow::renderList(QListWidget* view, const ListBoxModel& list,
         return;
     }
     // A list with the focus tells its new row itself; one without tells it when it takes
-    // the focus (Narrator).
+    // the focus (Narrator). The game's row becomes the only one selected.
     view->setCurrentRow(want);
     view->scrollToItem(view->item(want));
 }
@@ -427,24 +449,20 @@ void MainWindow::menuChosen(MenuItem item) {
     dispatch([item] { events::menu(item); });
 }
 
+// However a row is chosen (a click, a tool acting on the rows), the game hears it as the
+// keys' row, and the list shows one selected row, the game's. The player cannot take the
+// selection away; a row chosen while a handler waits is refused, and the list shows the
+// row drawn last.
 void MainWindow::choiceSelectionChanged() {
-    const int row = selectedRow(choiceList_);
-    if (row < 0) { // the player cannot take the selection away: show the game's again
-        render();
-        return;
-    }
-    if (row == ::window().choiceList.selected) return;
-    dispatch([row] { events::choiceListSelect(row); });
+    const int row = chosenRow(choiceList_, shownChoiceRow_);
+    if (row >= 0) dispatch([row] { events::choiceListSelect(row); });
+    showSelected(choiceList_, shownChoiceRow_);
 }
 
 void MainWindow::actionSelectionChanged() {
-    const int row = selectedRow(actionList_);
-    if (row < 0) { // the player cannot take the selection away: show the game's again
-        render();
-        return;
-    }
-    if (row == ::window().actionList.selected) return;
-    dispatch([row] { events::actionListSelect(row); });
+    const int row = chosenRow(actionList_, shownActionRow_);
+    if (row >= 0) dispatch([row] { events::actionListSelect(row); });
+    showSelected(actionList_, shownActionRow_);
 }
 
 // The choice list moves its selection as a list box does, but on the model, so that

@@ -51,7 +51,8 @@ class MainWindow : public QMainWindow {
     template <class Handler> void dispatch(Handler&& handler);
     void buildMenus();
     void renderText();
-    void renderList(QListWidget* view, const ListBoxModel& list, std::vector<std::string>& shown);
+    void renderList(QListWidget* view, const ListBoxModel& list, std::vector<std::string>& shown,
+                    int& shownRow);
     void renderMenus();
     void renderFocus();
     void menuChosen(MenuItem item);
@@ -76,6 +77,8 @@ class MainWindow : public QMainWindow {
     bool shownCaretAtEnd_ = false;
     std::vector<std::string> shownChoices_;
     std::vector<std::string> shownActions_;
+    int shownChoiceRow_ = -1; // the selected row drawn last, -1 for none
+    int shownActionRow_ = -1;
     int shownPeriod_ = 0;
     Control shownFocus_ = Control::None;
     bool focusPending_ = false;

@@ -5,6 +5,8 @@
 #include <QAccessibleEvent>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -38,6 +40,25 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
     return nullptr;
 }
 
+// What `text` adds to `row`, which the screen reader has just said. A text that opens with
+// the row, or with its last clauses (a cell and its place after the unit on it, or after
+// the warrior walking there), says only what follows, without the line break between.
+// Clauses open the row or follow "：" or "，", and the repeat must end one ("；", "。", a
+// line or the text): a text that opens with the row's last words inside a clause of its
+// own ("水灵珠：" after "6、饰品：水灵珠") is said whole.
+QString afterRow(const QString& row, const QString& text) {
+    static const QString opens = QStringLiteral("：，"), ends = QStringLiteral("；。");
+    for (qsizetype from = 0; from < row.size(); ++from) {
+        if (from > 0 && !opens.contains(row[from - 1])) continue;
+        const QStringView said = QStringView(row).mid(from);
+        if (!text.startsWith(said)) continue;
+        const qsizetype end = said.size();
+        if (ends.contains(said.back()) || end == text.size() || text[end] == QLatin1Char('\n'))
+            return text.mid(end).trimmed();
+    }
+    return text;
+}
+
 } // namespace
 
 Narrator::Narrator(QWidget* window, QPlainTextEdit* textBox,
@@ -64,10 +85,20 @@ Narrator::Narrator(QWidget* window, QPlainTextEdit* textBox,
         controls_.push_back(list);
     for (QWidget* control : controls_)
         control->installEventFilter(this);
+
+    connect(textBox, &QPlainTextEdit::textChanged, this, [this] { heard_.clear(); });
+    // A list with the focus tells the row that becomes current itself.
+    for (QAbstractItemView* list : lists)
+        connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this, list](const QModelIndex& current) {
+                    if (current.isValid() && list->hasFocus())
+                        rowTold_ = current.data(Qt::DisplayRole).toString();
+                });
 }
 
 void Narrator::boxOpening() {
     flush(true);
+    heard_.clear(); // the box is heard over it
     policies_.clear();
     for (QWidget* control : controls_) {
         policies_.push_back(control->focusPolicy());
@@ -105,15 +136,25 @@ void Narrator::flush(bool evenIfInactive) {
     if (replaced) tellHeading(replaced);
     const QStringList texts = std::exchange(waiting_, {});
     for (const QString& text : texts)
-        speak(text);
+        speakNew(text);
+    rowTold_.clear();
 }
 
 bool Narrator::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::WindowActivate) {
         flushSoon();
-    } else if (watched == textBox_ && event->type() == QEvent::FocusIn) {
-        if (waiting_.contains(textBox_->toPlainText())) tellCaretFirst();
-    } else if (event->type() == QEvent::FocusIn && watched != window_) { // a list
+        return QObject::eventFilter(watched, event);
+    }
+    if (event->type() != QEvent::FocusIn || watched == window_)
+        return QObject::eventFilter(watched, event);
+    // The player comes to another control: the text box's text is news to it again. Not so
+    // when a menu or the desktop gives the focus back to where it was.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) heard_.clear();
+    if (watched == textBox_) {
+        const QString shown = textBox_->toPlainText();
+        if (shown != heard_ && waiting_.contains(shown)) tellCaretFirst();
+    } else { // a list
         // The list's own focus is told just after this event: its row follows it.
         rowPending_ = static_cast<QAbstractItemView*>(watched);
         flushSoon();
@@ -162,6 +203,7 @@ void Narrator::tellRow(QAbstractItemView* list) {
     QAccessibleEvent focus(list, QAccessible::Focus);
     focus.setChild(current.row());
     QAccessible::updateAccessibility(&focus);
+    rowTold_ = current.data(Qt::DisplayRole).toString();
 }
 
 // A list with the focus and no row selected: its first row, which heads it, as a new text.
@@ -169,7 +211,20 @@ void Narrator::tellRow(QAbstractItemView* list) {
 void Narrator::tellHeading(QAbstractItemView* list) {
     if (!list->hasFocus() || list->currentIndex().isValid() || !list->model()) return;
     const QModelIndex first = list->model()->index(0, 0, list->rootIndex());
-    if (first.isValid()) speak(first.data(Qt::DisplayRole).toString());
+    if (!first.isValid()) return;
+    speak(first.data(Qt::DisplayRole).toString());
+    heard_.clear();
+}
+
+// A new text, as far as the player has not just heard it: nothing when it stands unchanged
+// in the text box since it was spoken, and what it adds when it opens by repeating the row
+// just told.
+void Narrator::speakNew(const QString& text) {
+    if (!heard_.isEmpty() && text == heard_) return;
+    heard_ = text == textBox_->toPlainText() ? text : QString();
+    const QString words = rowTold_.isEmpty() ? text : afterRow(rowTold_, text);
+    rowTold_.clear();
+    if (!words.isEmpty()) speak(words);
 }
 
 void Narrator::speak(const QString& text) {

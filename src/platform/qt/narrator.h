@@ -23,6 +23,14 @@
 // - new texts wait while the window is not the active one (a box has just closed and the
 //   desktop has not yet given the window back): they are spoken once the window is active
 //   again and the focus has landed, after Orca has said where the player is.
+//
+// Each thing is heard once. A new text that opens by repeating the row just told (a cell
+// under the cursor: the row names it and its place, the description names them again)
+// speaks only what it adds, or nothing; the repeat counts in whole clauses, so a text that
+// shares only some words with the row keeps them. A text that stands unchanged in the text
+// box since it was spoken is not spoken again while the player stays where it was heard:
+// until something else has been spoken, a box has opened or the player has come to
+// another control. What the window shows is left as the game gives it.
 #pragma once
 #include <QObject>
 #include <QString>
@@ -68,6 +76,7 @@ class Narrator : public QObject {
     void tellRow(QAbstractItemView* list);
     void tellHeading(QAbstractItemView* list);
     void tellCaretFirst();
+    void speakNew(const QString& text);
     void speak(const QString& text);
 
     QWidget* window_;
@@ -81,4 +90,6 @@ class Narrator : public QObject {
     QAbstractItemView* rowPending_ = nullptr;
     QAbstractItemView* headingPending_ = nullptr;
     bool flushPosted_ = false;
+    QString rowTold_; // the row the screen reader was told since the last texts
+    QString heard_;   // the text box's text as spoken, while it stands unchanged
 };
