@@ -37,15 +37,8 @@ class BattleScreenReaderTest : public ListeningWindowTest {
         QCoreApplication::processEvents();
     }
 
-    // What is spoken and where the player stands, without the text box's own changes.
-    Heard speech() {
-        Heard out;
-        for (const std::string& h : told())
-            if (h.rfind("removed ", 0) != 0 && h.rfind("inserted ", 0) != 0 &&
-                h.rfind("caret ", 0) != 0)
-                out.push_back(h);
-        return out;
-    }
+    // What was spoken since the last call, and where the player stands.
+    Heard speech() { return ::speech(told()); }
     void key(int qtKey) { pressKey(view->actionList(), qtKey); }
     void menu(MenuItem item) {
         view->menuAction(item)->trigger();

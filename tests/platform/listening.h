@@ -127,6 +127,16 @@ inline void toggleRow(QListWidget* list, int row) {
     cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
 }
 
+// What is spoken and where the player stands, without the text box's own changes.
+inline Heard speech(const Heard& heard) {
+    Heard out;
+    for (const std::string& h : heard)
+        if (h.rfind("removed ", 0) != 0 && h.rfind("inserted ", 0) != 0 &&
+            h.rfind("caret ", 0) != 0)
+            out.push_back(h);
+    return out;
+}
+
 // The rows a list shows selected.
 inline std::vector<int> selectedRows(const QListWidget* list) {
     std::vector<int> rows;

@@ -27,6 +27,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <string>
@@ -229,6 +230,34 @@ class ContinueWaitTest : public StoreWaitTest {
         allocateGameState();
     }
 
+    // While the store makes its key, `act` runs on the window's thread, from its event loop,
+    // as a screen reader's request would; the store waits until it has run. Whether it ran.
+    bool whileTheKeyIsMade(const std::function<void()>& act, const std::function<void()>& work) {
+        std::mutex m;
+        std::condition_variable cv;
+        bool acted = false;
+        keyfile::TestHooks hooks;
+        hooks.keyDerivation = [&] {
+            QMetaObject::invokeMethod(
+                view.get(),
+                [&] {
+                    act();
+                    const std::lock_guard<std::mutex> lock(m);
+                    acted = true;
+                    cv.notify_all();
+                },
+                Qt::QueuedConnection);
+            std::unique_lock<std::mutex> lock(m);
+            cv.wait_for(lock, std::chrono::seconds(30), [&] { return acted; });
+            return true;
+        };
+        keyfile::setTestHooks(hooks);
+        work();
+        keyfile::setTestHooks({});
+        QCoreApplication::processEvents();
+        return acted;
+    }
+
     ScriptedBoxesRealStore player;
     std::string file;
 };
@@ -281,30 +310,13 @@ TEST_F(ContinueWaitTest, ARowToggledWhileTheStoreWorksIsRefusedAndOneRowStaysSho
     QListWidget* list = view->choiceList();
     const std::string greeting = shownText();
 
-    std::mutex m;
-    std::condition_variable cv;
-    bool toggled = false;
     std::vector<int> whileWaiting;
-    keyfile::TestHooks hooks;
-    hooks.keyDerivation = [&] {
-        QMetaObject::invokeMethod(
-            view.get(),
-            [&] {
-                toggleRow(list, 2);
-                whileWaiting = selectedRows(list);
-                const std::lock_guard<std::mutex> lock(m);
-                toggled = true;
-                cv.notify_all();
-            },
-            Qt::QueuedConnection);
-        std::unique_lock<std::mutex> lock(m);
-        cv.wait_for(lock, std::chrono::seconds(30), [&] { return toggled; });
-        return true;
-    };
-    keyfile::setTestHooks(hooks);
-    view->menuAction(MenuItem::Save)->trigger();
-    keyfile::setTestHooks({});
-    QCoreApplication::processEvents();
+    const bool toggled = whileTheKeyIsMade(
+        [&] {
+            toggleRow(list, 2);
+            whileWaiting = selectedRows(list);
+        },
+        [&] { view->menuAction(MenuItem::Save)->trigger(); });
 
     EXPECT_TRUE(toggled);
     EXPECT_EQ(whileWaiting, std::vector<int>{0});
@@ -321,31 +333,13 @@ TEST_F(ContinueWaitTest, ARowToggledWhileTheStoreWorksIsRefusedAndOneRowStaysSho
 // do nothing; the game is the one continued, with no box shown.
 TEST_F(ContinueWaitTest, AMenuItemAskedForWhileTheStoreWorksStartsNothing) {
     ASSERT_TRUE(view->menuAction(MenuItem::NewGame)->isEnabled());
-    std::mutex m;
-    std::condition_variable cv;
-    bool asked = false;
-    keyfile::TestHooks hooks;
-    hooks.keyDerivation = [&] {
-        for (MenuItem item : {MenuItem::NewGame, MenuItem::About})
-            QMetaObject::invokeMethod(view->menuAction(item), &QAction::trigger,
-                                      Qt::QueuedConnection);
-        QMetaObject::invokeMethod(
-            view.get(),
-            [&] {
-                const std::lock_guard<std::mutex> lock(m);
-                asked = true;
-                cv.notify_all();
-            },
-            Qt::QueuedConnection);
-        std::unique_lock<std::mutex> lock(m);
-        cv.wait_for(lock, std::chrono::seconds(30), [&] { return asked; });
-        return true;
-    };
-    keyfile::setTestHooks(hooks);
     player.fileChoices.push_back(file);
-    view->menuAction(MenuItem::Continue)->trigger();
-    keyfile::setTestHooks({});
-    QCoreApplication::processEvents();
+    const bool asked = whileTheKeyIsMade(
+        [&] {
+            for (MenuItem item : {MenuItem::NewGame, MenuItem::About})
+                view->menuAction(item)->trigger();
+        },
+        [&] { view->menuAction(MenuItem::Continue)->trigger(); });
 
     EXPECT_TRUE(asked);
     EXPECT_EQ(player.boxTexts(), std::vector<std::string>{});

@@ -52,15 +52,6 @@ class TownScreenReaderTest : public ListeningWindowTest {
     void list(int qtKey, int times = 1) { pressKey(view->choiceList(), qtKey, times); }
 };
 
-// What is spoken and where the player stands, without the text box's own changes.
-Heard speech(const Heard& heard) {
-    Heard out;
-    for (const std::string& h : heard)
-        if (h.rfind("removed ", 0) != 0 && h.rfind("inserted ", 0) != 0 &&
-            h.rfind("caret ", 0) != 0)
-            out.push_back(h);
-    return out;
-}
 std::string spoken(std::string text) {
     for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
         text.replace(at, 2, "\n");
