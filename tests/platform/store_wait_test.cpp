@@ -230,6 +230,13 @@ class ContinueWaitTest : public StoreWaitTest {
         allocateGameState();
     }
 
+    // The town save continued by the menu, as a player does.
+    void continueTheTownSave() {
+        player.fileChoices.push_back(file);
+        view->menuAction(MenuItem::Continue)->trigger();
+        QCoreApplication::processEvents();
+    }
+
     // While the store makes its key, `act` runs on the window's thread, from its event loop,
     // as a screen reader's request would; the store waits until it has run. Whether it ran.
     bool whileTheKeyIsMade(const std::function<void()>& act, const std::function<void()>& work) {
@@ -267,9 +274,7 @@ class ContinueWaitTest : public StoreWaitTest {
 // alone; Space then acts on it. Toggling the selected row cannot take it away.
 TEST_F(ContinueWaitTest, ARowToggledByAnAccessibilityToolIsTheGamesRowAndTheOnlyOneShown) {
     const Listening tool;
-    player.fileChoices.push_back(file);
-    view->menuAction(MenuItem::Continue)->trigger();
-    QCoreApplication::processEvents();
+    continueTheTownSave();
     ASSERT_EQ(game.gameMode, GameMode::Town);
     QListWidget* list = view->choiceList();
     ASSERT_EQ(list->item(2)->text().toStdString(), "神庙");
@@ -303,9 +308,7 @@ TEST_F(ContinueWaitTest, ARowToggledByAnAccessibilityToolIsTheGamesRowAndTheOnly
 // the list shows the game's row alone afterwards, and no row event ran.
 TEST_F(ContinueWaitTest, ARowToggledWhileTheStoreWorksIsRefusedAndOneRowStaysShown) {
     const Listening tool;
-    player.fileChoices.push_back(file);
-    view->menuAction(MenuItem::Continue)->trigger();
-    QCoreApplication::processEvents();
+    continueTheTownSave();
     ASSERT_EQ(game.gameMode, GameMode::Town);
     QListWidget* list = view->choiceList();
     const std::string greeting = shownText();
