@@ -197,9 +197,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                        static_cast<QWidget*>(actionList_)})
         w->installEventFilter(this);
     connect(choiceList_, &QListWidget::itemSelectionChanged, this,
-            &MainWindow::choiceSelectionChanged);
+            [this] { rowChosen(choiceList_, shownChoiceRow_, &events::choiceListSelect); });
     connect(actionList_, &QListWidget::itemSelectionChanged, this,
-            &MainWindow::actionSelectionChanged);
+            [this] { rowChosen(actionList_, shownActionRow_, &events::actionListSelect); });
 
     narrator_ = new Narrator(this, textBox_, {choiceList_, actionList_});
 
@@ -453,16 +453,10 @@ void MainWindow::menuChosen(MenuItem item) {
 // keys' row, and the list shows one selected row, the game's. The player cannot take the
 // selection away; a row chosen while a handler waits is refused, and the list shows the
 // row drawn last.
-void MainWindow::choiceSelectionChanged() {
-    const int row = chosenRow(choiceList_, shownChoiceRow_);
-    if (row >= 0) dispatch([row] { events::choiceListSelect(row); });
-    showSelected(choiceList_, shownChoiceRow_);
-}
-
-void MainWindow::actionSelectionChanged() {
-    const int row = chosenRow(actionList_, shownActionRow_);
-    if (row >= 0) dispatch([row] { events::actionListSelect(row); });
-    showSelected(actionList_, shownActionRow_);
+void MainWindow::rowChosen(QListWidget* view, const int& shownRow, void (*door)(int)) {
+    const int row = chosenRow(view, shownRow);
+    if (row >= 0) dispatch([row, door] { door(row); });
+    showSelected(view, shownRow); // drawn anew by the handler, if it ran
 }
 
 // The choice list moves its selection as a list box does, but on the model, so that

@@ -56,8 +56,9 @@ class MainWindow : public QMainWindow {
     void renderMenus();
     void renderFocus();
     void menuChosen(MenuItem item);
-    void choiceSelectionChanged();
-    void actionSelectionChanged();
+    // A row chosen in `view` other than by keys, whose drawn row `shownRow` names; `door`
+    // hands it to the game.
+    void rowChosen(QListWidget* view, const int& shownRow, void (*door)(int));
     void timerTicked();
     void deliverHeldTick();
     void navigateChoiceList(int key);
