@@ -86,7 +86,7 @@ std::string openingText() {
 
 void beginBattle() {
     playSound("battlebegin");
-    game.battleLog = "战斗开始！\r\n";
+    openBattleLog("战斗开始！");
     makeWarriors();
     const std::int32_t baseLevel = computeAverageLevel(1);
     makeEnemies(baseLevel);

@@ -84,8 +84,11 @@ void onBattleLogMenu() {
     playSound("check1");
     WindowModel& w = window();
     w.textEnabled = true;
-    w.showText(game.battleLog);
+    // The whole log is shown, to be read back from its end; a listening player hears only
+    // its news, and need not wait through every entry he has heard already.
+    w.setText(game.battleLog);
     w.caretAtEnd = true;
+    w.announce(battleLogNews());
     w.focus = Control::TextBox;
 }
 

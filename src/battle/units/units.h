@@ -47,6 +47,12 @@ std::string describeUnit(std::int32_t unitCode, std::int32_t shortForm);
 
 // Adds one entry and its line break to the battle log.
 void appendBattleLog(const std::string& entry);
+// Starts the battle log anew with its first entry.
+void openBattleLog(const std::string& firstEntry);
+// What the player is to hear of the battle log as he opens it: the entries it gained since
+// he last opened it in this battle (the whole log the first time), or, when it gained none,
+// its newest entry. From then on, all of it counts as heard.
+std::string battleLogNews();
 
 // Gives experience to warrior `warriorIndex` (1 or more) or else to party member
 // `partySlot`, with its level-ups; a warrior is then copied over its party slot.

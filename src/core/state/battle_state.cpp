@@ -7,4 +7,5 @@ void resetBattleState() {
     game.protectedFallen = 0;
     game.lootPending = 0;
     game.pendingLoot.clear();
+    game.battleLogHeard = 0;
 }

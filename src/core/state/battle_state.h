@@ -2,6 +2,7 @@
 // the story and the towns; everything else is filled and emptied by the battle code
 // for each battle and keeps its last state until the next one.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -55,6 +56,10 @@ struct PartyBattleState {
     std::int32_t monkFallen = 0; // the monk fell in a battle that is not a practice
     std::int32_t protectedFallen = 0;
     std::string battleLog;
+    // Where the log's newest entry begins, and how much of the log the player has heard in
+    // this battle: what he hears of it is what it gained since. Not saved.
+    std::size_t battleLogNewest = 0;
+    std::size_t battleLogHeard = 0;
 
     // Blank records, copied over a slot to empty it. Read-only, so they stay blank.
     static inline const CharacterRecord blankUnit{};
@@ -66,6 +71,7 @@ struct PartyBattleState {
 };
 
 // What no battle may inherit from the one before: the fall flags of the monk and of a
-// protected character, and loot still waiting for a warrior. Every battle start (story,
+// protected character, loot still waiting for a warrior, and the part of the battle log
+// the player has heard. Every battle start (story,
 // practice, a loaded battle) calls it first.
 void resetBattleState();

@@ -194,4 +194,33 @@ TEST_F(UnitsTest, TheBattleLogGetsOneLinePerEntry) {
     EXPECT_EQ(game.battleLog, "战斗开始！\r\n孙悟空一招打中！\r\n小妖损失了100点体力\r\n");
 }
 
+// Each time the player opens the log he hears what it gained since he last opened it in this
+// battle: the whole log the first time, and with nothing new its newest entry, whole even
+// where it spans two lines. A new battle, or the log opened anew, is heard from its start.
+TEST_F(UnitsTest, TheBattleLogIsHeardFromWhereThePlayerLeftIt) {
+    resetBattleState();
+    openBattleLog("战斗开始！");
+    appendBattleLog("第1回合开始！");
+    EXPECT_EQ(battleLogNews(), "战斗开始！\r\n第1回合开始！\r\n");
+    EXPECT_EQ(battleLogNews(), "第1回合开始！\r\n");
+
+    appendBattleLog("孙悟空一招打中！\r\n小妖损失了100点体力");
+    appendBattleLog("第2回合开始！");
+    EXPECT_EQ(battleLogNews(), "孙悟空一招打中！\r\n小妖损失了100点体力\r\n第2回合开始！\r\n");
+    EXPECT_EQ(battleLogNews(), "第2回合开始！\r\n");
+    appendBattleLog("小妖被孙悟空的金箍棒击中！\r\n小妖损失了80点体力");
+    EXPECT_EQ(battleLogNews(), "小妖被孙悟空的金箍棒击中！\r\n小妖损失了80点体力\r\n");
+    EXPECT_EQ(battleLogNews(), "小妖被孙悟空的金箍棒击中！\r\n小妖损失了80点体力\r\n");
+    // Asking changes nothing of the log itself.
+    EXPECT_EQ(game.battleLog.rfind("战斗开始！\r\n第1回合开始！\r\n孙悟空", 0), 0u);
+
+    // The next battle (a practice keeps the log it finds): all of it, the first time.
+    const std::string whole = game.battleLog;
+    resetBattleState();
+    EXPECT_EQ(battleLogNews(), whole);
+    openBattleLog("战斗开始！");
+    EXPECT_EQ(battleLogNews(), "战斗开始！\r\n");
+    EXPECT_EQ(battleLogNews(), "战斗开始！\r\n");
+}
+
 } // namespace
