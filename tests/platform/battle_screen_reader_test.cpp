@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <algorithm>
 #include <QString>
 #include <functional>
 #include <string>
@@ -46,11 +48,17 @@ class BattleScreenReaderTest : public ListeningWindowTest {
     }
 };
 
+// A text of the game as the window shows and speaks it.
+std::string shown(const std::string& text) {
+    return QString::fromStdString(text)
+        .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .toStdString();
+}
+
 // A cell's description as spoken after its row: from its second line on (the first names
 // the cell and its place, as the row did).
 std::string afterFirstLine(std::int32_t x, std::int32_t y) {
-    return QString::fromStdString(cellDescription(x, y))
-        .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+    return QString::fromStdString(shown(cellDescription(x, y)))
         .section(QLatin1Char('\n'), 1)
         .trimmed()
         .toStdString();
@@ -59,8 +67,8 @@ std::string afterFirstLine(std::int32_t x, std::int32_t y) {
 // Looking over the map from the monk's cell and walking: every step the row, then what
 // the cell's description adds to it (that one cannot stop on a tree, who stands on the
 // cell), or nothing. A description shown again after others, or after the player has been
-// elsewhere, is new again; one shown again unchanged where the player stays (the map opened
-// on the cell just described) is not.
+// elsewhere, is new again; one shown again unchanged where the player stays is not, unless
+// he asked for it (the map opened on the cell just described: the cell, whole).
 TEST_F(BattleScreenReaderTest, EachStepOfTheCursorAndOfAWalkIsHeardOnce) {
     ASSERT_EQ(game.gameMode, GameMode::Walk);
     ASSERT_TRUE(view->actionList()->hasFocus());
@@ -89,9 +97,9 @@ TEST_F(BattleScreenReaderTest, EachStepOfTheCursorAndOfAWalkIsHeardOnce) {
         Heard heard;
     };
     const Step steps[] = {
-        {"Ctrl+M: the map at the monk's cell, as described",
+        {"Ctrl+M: the map at the monk's cell, as described: asked for, the cell",
          [&] { menu(MenuItem::BattleMap); },
-         {}},
+         {"say " + shown(cellDescription(7, 2))}},
         {"Left: a tree",
          [&] { key(Qt::Key_Left); },
          {list, "row 行动列表框 树木：X6，Y2；", "say 不可停留；"}},
@@ -130,10 +138,76 @@ TEST_F(BattleScreenReaderTest, EachStepOfTheCursorAndOfAWalkIsHeardOnce) {
     pressKey(view->textBox(), Qt::Key_Escape);
     EXPECT_EQ(speech(), (Heard{list, "row 行动列表框 唐三藏：平地：X7，Y4；"}));
     // What the window shows is the game's text, whole.
-    EXPECT_EQ(view->textBox()->toPlainText().toStdString(),
-              QString::fromStdString(cellDescription(7, 4))
-                  .replace(QLatin1String("\r\n"), QLatin1String("\n"))
-                  .toStdString());
+    EXPECT_EQ(view->textBox()->toPlainText().toStdString(), shown(cellDescription(7, 4)));
+}
+
+// A command given again is answered again: that is how a listener asks to hear a text he
+// missed. The chapter's summary asked for a second time, by its shortcut and from the menu,
+// while it stands in the text box, is spoken whole each time; after a walk and after a visit
+// to the text box its first line is heard once (ScreenReaderTest tells the caret). The map
+// opened on the monk's own cell, described unchanged since his walk, speaks the cell.
+TEST_F(BattleScreenReaderTest, TheChapterAndTheMapAskedAgainAreSpokenAgain) {
+    const std::string summary = "say " + shown(chapterInformation());
+    told();
+    menu(MenuItem::ChapterInfo);
+    const Heard first = speech();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.back(), summary);
+    EXPECT_EQ(std::count(first.begin(), first.end(), summary), 1);
+    ASSERT_TRUE(view->textBox()->hasFocus());
+
+    EXPECT_TRUE(qt_sendShortcutOverrideEvent(view->textBox(), 0, Qt::Key_Z, Qt::ControlModifier));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(speech(), Heard{summary});
+    menu(MenuItem::ChapterInfo);
+    EXPECT_EQ(speech(), Heard{summary});
+
+    pressKey(view->textBox(), Qt::Key_Escape);
+    ASSERT_EQ(game.gameMode, GameMode::Walk);
+    told();
+    menu(MenuItem::BattleMap);
+    EXPECT_EQ(speech(), Heard{"say " + shown(cellDescription(7, 2))});
+}
+
+// The battle log, shown whole with the caret after its end, speaks what it gained since the
+// player last opened it in this battle (all of it the first time), and with nothing new its
+// newest entry: the news of round 2 without the opening and round 1 heard already.
+TEST_F(BattleScreenReaderTest, TheBattleLogSpeaksWhatItGainedSinceItWasLastOpened) {
+    // What is spoken as the log opens, the text box taking the focus caret first.
+    const auto openLog = [&] {
+        told();
+        menu(MenuItem::BattleLog);
+        const Heard told = this->told();
+        const auto focus = std::find(told.begin(), told.end(), "focus 文字编辑框");
+        EXPECT_TRUE(focus != told.end() && focus != told.begin() &&
+                    *(focus - 1) == "caret 文字编辑框");
+        Heard heard;
+        for (const std::string& h : told)
+            if (h.rfind("say ", 0) == 0) heard.push_back(h);
+        EXPECT_EQ(view->textBox()->toPlainText().toStdString(), shown(game.battleLog));
+        EXPECT_EQ(view->textBox()->textCursor().position(),
+                  view->textBox()->document()->characterCount() - 1);
+        EXPECT_TRUE(view->textBox()->hasFocus());
+        pressKey(view->textBox(), Qt::Key_Escape);
+        EXPECT_EQ(game.gameMode, GameMode::Walk);
+        return heard;
+    };
+    const std::string roundOne = "战斗开始！\r\n第1回合开始！\r\n";
+    ASSERT_EQ(game.battleLog, roundOne);
+    EXPECT_EQ(openLog(), Heard{"say " + shown(roundOne)});
+
+    // The monk's turn ends; the beasts, free to move, act; round 2 begins with his walk.
+    for (CharacterRecord& enemy : game.enemies)
+        enemy.paralysisTurns = 0;
+    menu(MenuItem::FinishAction);
+    ASSERT_TRUE(spinUntil([] { return game.roundNumber == 2 && game.gameMode == GameMode::Walk; }));
+    const std::string log = game.battleLog;
+    ASSERT_EQ(log.rfind(roundOne, 0), 0u);
+    ASSERT_GE(log.size(), roundOne.size() + std::string("第2回合开始！\r\n").size());
+    ASSERT_EQ(log.substr(log.size() - std::string("第2回合开始！\r\n").size()), "第2回合开始！\r\n");
+    ASSERT_NE(log.find("行动完毕。"), std::string::npos) << log;
+    EXPECT_EQ(openLog(), Heard{"say " + shown(log.substr(roundOne.size()))});
+    EXPECT_EQ(openLog(), Heard{"say 第2回合开始！\n"});
 }
 
 } // namespace

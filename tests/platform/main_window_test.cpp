@@ -28,13 +28,6 @@
 #include "support/battle_fixture.h"
 #include "support/game_fixture.h"
 
-// Part of QtGui's testing support: runs a key through the window's shortcut map as a
-// real key press would. True when a shortcut took it.
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
-                                               Qt::KeyboardModifiers mods,
-                                               const QString& text = QString(),
-                                               bool autorep = false, ushort count = 1);
-
 namespace {
 using M = MenuItem;
 

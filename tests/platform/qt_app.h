@@ -12,6 +12,13 @@
 
 #include "platform/qt/game_look.h"
 
+// Part of QtGui's testing support: runs a key through the window's shortcut map as a
+// real key press would. True when a shortcut took it.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
+                                               Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(),
+                                               bool autorep = false, ushort count = 1);
+
 inline QApplication& testApplication() {
     static int argc = 1;
     static char name[] = "platform_tests";

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -134,15 +135,15 @@ TEST_F(ScreenReaderTest, AfterABoxThePageOrTheListIsToldOnceTheWindowIsBack) {
         // The list gives up the focus as the box opens. Once back, the caret is told
         // before the text box's focus, so Orca reads no first line; then the whole page.
         EXPECT_EQ(told(), (Heard{"left 选择列表框", "removed 文字编辑框", "inserted 文字编辑框",
-                                 "caret 文字编辑框", "caret 文字编辑框", "caret 文字编辑框",
-                                 "focus 文字编辑框", "say 翻过山岭"}));
-        // Orca ignores a move to the offset it saw last, and reads the offset from the
-        // caret itself: the two moves told just before the focus are to two places, the
-        // last where the caret stands.
+                                 "caret 文字编辑框", "caret 文字编辑框", "focus 文字编辑框",
+                                 "say 翻过山岭"}));
+        // Orca takes the last of the moves told together and reads the offset from the
+        // caret itself: the move told just before the focus is to another place than the
+        // page's start, where the caret stands once the screen reader asks.
         const std::vector<int> carets = listening->caretsAt();
-        ASSERT_GE(carets.size(), 2u);
-        EXPECT_NE(carets[carets.size() - 2], carets.back());
-        EXPECT_EQ(carets.back(), view->textBox()->textCursor().position());
+        ASSERT_EQ(carets.size(), 2u);
+        EXPECT_NE(carets.back(), 0);
+        EXPECT_EQ(view->textBox()->textCursor().position(), 0);
         EXPECT_EQ(desktop.boxTexts().back(), "老者点头。\r\n增加了3000两银子！");
 
         pressKey(view->textBox(), Qt::Key_Space); // the arrival box, then the town's menu
@@ -266,6 +267,114 @@ TEST_F(ScreenReaderTest, ATextBoxTakingTheFocusFromALockedListIsToldCaretFirst) 
     const std::vector<int> carets = listening->caretsAt();
     ASSERT_GE(carets.size(), 2u);
     EXPECT_NE(carets[carets.size() - 2], carets.back());
+}
+
+// The text box taking the focus again with news, after the player has been in it: Orca
+// ignores a caret move to the offset it remembers from his visit (where he left the caret),
+// and would then read the text box's first line before the text that holds it. The caret is
+// told elsewhere, neither there nor where it stands, and is found where it stands: at the
+// start of a page, or after the battle log's last line.
+TEST_F(ScreenReaderTest, ATextBoxTakingTheFocusAgainIsToldAtAnOffsetOrcaDoesNotIgnore) {
+    startNewGame();
+    const QString text = QStringLiteral("双叉岭：\n第1回合；\n胜利条件：唐三藏到达压贴石；\n");
+    const int end = static_cast<int>(text.size());
+    struct Case {
+        const char* what;
+        int leftAt;      // where the player left the caret on his visit
+        bool caretAtEnd; // the text opens with its caret after its end
+    };
+    const Case cases[] = {
+        {"left at the start, a page", 0, false},
+        {"left on the second line, a page", 5, false},
+        {"left at the end, a page", end, false},
+        {"left at the start, the log", 0, true},
+        {"left at the end, the log", end, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The player in the text box, reading a longer text, then back on the walking list.
+        win().textEnabled = true;
+        win().showText("平地：X7，Y2；\r\n战士：唐三藏\r\n体力：190/190；\r\n武功：77，+0；\r\n");
+        win().focus = Control::TextBox;
+        view->render();
+        QCoreApplication::processEvents();
+        QTextCursor at = view->textBox()->textCursor();
+        at.setPosition(c.leftAt);
+        view->textBox()->setTextCursor(at);
+        win().actionList.clear();
+        win().actionList.addRow("唐三藏，平地：X7，Y2；");
+        win().actionList.enabled = true;
+        win().actionList.selected = 0;
+        win().focus = Control::ActionList;
+        view->render();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(view->actionList()->hasFocus());
+        told();
+        listening->caretsAt();
+
+        // The command: the list locked, the text shown again with the focus.
+        win().actionList.enabled = false;
+        win().showText(text.toStdString());
+        win().caretAtEnd = c.caretAtEnd;
+        win().focus = Control::TextBox;
+        view->render();
+        QCoreApplication::processEvents();
+        const Heard heard = told();
+        const auto focus = std::find(heard.begin(), heard.end(), "focus 文字编辑框");
+        ASSERT_NE(focus, heard.end());
+        ASSERT_NE(focus, heard.begin());
+        EXPECT_EQ(*(focus - 1), "caret 文字编辑框");
+        EXPECT_EQ(heard.back(), "say " + text.toStdString());
+        const std::vector<int> carets = listening->caretsAt();
+        ASSERT_FALSE(carets.empty());
+        const int stands = c.caretAtEnd ? end : 0;
+        EXPECT_NE(carets.back(), c.leftAt);
+        EXPECT_NE(carets.back(), stands);
+        EXPECT_EQ(view->textBox()->textCursor().position(), stands);
+    }
+}
+
+// A text that a command shows is its answer, spoken even where it stands unchanged since it
+// was heard: a menu item, Space or Enter on a row. What the player did not ask for (a key
+// that only goes back) keeps an unchanged text silent.
+TEST_F(ScreenReaderTest, ATextACommandShowsIsSpokenEvenWhereItStandsUnchanged) {
+    startNewGame();
+    const std::string text = "双叉岭：\r\n第1回合；\r\n";
+    win().textEnabled = true;
+    win().showText(text);
+    win().choiceList.clear();
+    win().choiceList.addRow("一行");
+    win().choiceList.enabled = true;
+    win().choiceList.selected = 0;
+    win().focus = Control::ChoiceList;
+    view->render();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view->choiceList()->hasFocus());
+    told();
+    const std::string spoken = "say 双叉岭：\n第1回合；\n";
+    struct Case {
+        const char* what;
+        std::function<void()> give;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"Esc", [&] { pressKey(view->choiceList(), Qt::Key_Escape); }, false},
+        {"Space", [&] { pressKey(view->choiceList(), Qt::Key_Space); }, true},
+        {"Enter", [&] { pressKey(view->choiceList(), Qt::Key_Return); }, true},
+        {"a menu item",
+         [&] {
+             view->menuAction(MenuItem::Music)->trigger();
+             QCoreApplication::processEvents();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        win().showText(text); // what the game shows again as it answers
+        c.give();
+        const Heard heard = speech(told());
+        EXPECT_EQ(heard, c.asked ? Heard{spoken} : Heard{});
+    }
 }
 
 } // namespace

@@ -265,7 +265,7 @@ void MainWindow::buildMenus() {
     }
 }
 
-template <class Handler> void MainWindow::dispatch(Handler&& handler) {
+template <class Handler> void MainWindow::dispatch(Handler&& handler, bool asked) {
     if (closing_) return;
     // No handler starts inside another. One that waits (for a box, or for the saved-game
     // store while the window goes on answering) lets the window's events run, and with
@@ -275,11 +275,13 @@ template <class Handler> void MainWindow::dispatch(Handler&& handler) {
     // waiting handler shows the game's own state again.
     if (handlerDepth_ > 0) return;
     ++handlerDepth_;
+    asked_ = asked;
     clearUpperVectorState();
     handler();
     --handlerDepth_;
     if (closing_) return;
     render();
+    asked_ = false;
     // The game asked to end inside the handler; carried out now that it has returned.
     if (handlerDepth_ == 0 && ::window().closeRequested) closeByGame();
 }
@@ -294,7 +296,7 @@ void MainWindow::render() {
     // lists are drawn: a focused list that the game locks hands the focus on at once, to
     // the text box with its new text, say.
     for (const std::string& text : m.announcements)
-        narrator_->say(fromGameText(text));
+        narrator_->say(fromGameText(text), asked_);
     ::window().announcements.clear();
     renderList(choiceList_, m.choiceList, shownChoices_, shownChoiceRow_);
     renderList(actionList_, m.actionList, shownActions_, shownActionRow_);
@@ -446,7 +448,7 @@ void MainWindow::deliverHeldTick() {
 
 void MainWindow::menuChosen(MenuItem item) {
     // The game refuses an item it has locked; drawing afterwards shows it locked again.
-    dispatch([item] { events::menu(item); });
+    dispatch([item] { events::menu(item); }, true);
 }
 
 // However a row is chosen (a click, a tool acting on the rows), the game hears it as the
@@ -506,17 +508,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const int key = gameKey(press->key());
     if (key == 0) return false;
     const int modifiers = modifierBits(press->modifiers());
+    // Space and Enter on a row give a command; what it shows answers it.
+    const bool command = key == Key::Space || key == Key::Enter;
     if (watched == textBox_) {
         dispatch([=] { events::textBoxKey(key, modifiers); });
         // The caret keys still move through the text after the game has seen them.
         return !isNavigationKey(key) || closing_;
     }
     if (watched == choiceList_) {
-        dispatch([=] { events::choiceListKey(key, modifiers); });
+        dispatch([=] { events::choiceListKey(key, modifiers); }, command);
         if (isNavigationKey(key) && !closing_) navigateChoiceList(key);
         return true;
     }
-    dispatch([=] { events::actionListKey(key, modifiers); });
+    dispatch([=] { events::actionListKey(key, modifiers); }, command);
     return true;
 }
 

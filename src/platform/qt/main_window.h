@@ -48,7 +48,9 @@ class MainWindow : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    template <class Handler> void dispatch(Handler&& handler);
+    // Runs a handler of the game and draws what it changed. `asked`: the player gave a
+    // command (a menu item or its shortcut, Space or Enter on a row), whose texts answer it.
+    template <class Handler> void dispatch(Handler&& handler, bool asked = false);
     void buildMenus();
     void renderText();
     void renderList(QListWidget* view, const ListBoxModel& list, std::vector<std::string>& shown,
@@ -88,6 +90,7 @@ class MainWindow : public QMainWindow {
     bool actionsWereEnabled_ = true;
 
     int handlerDepth_ = 0;
+    bool asked_ = false; // the running handler answers a command of the player's
     int modalDepth_ = 0;
     bool tickHeld_ = false;
     bool closing_ = false;

@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -58,6 +59,36 @@ QString afterRow(const QString& row, const QString& text) {
     }
     return text;
 }
+
+// While it lives, the moves of the text box's caret are not told to the screen reader;
+// everything else is, as before.
+class UntoldCaret {
+  public:
+    explicit UntoldCaret(QObject* textBox) {
+        textBox_ = textBox;
+        outer_ = QAccessible::installUpdateHandler(pass);
+    }
+    ~UntoldCaret() {
+        QAccessible::installUpdateHandler(outer_);
+        textBox_ = nullptr;
+    }
+    UntoldCaret(const UntoldCaret&) = delete;
+    UntoldCaret& operator=(const UntoldCaret&) = delete;
+
+  private:
+    static void pass(QAccessibleEvent* event) {
+        const auto type = event->type();
+        if (event->object() == textBox_ &&
+            (type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged))
+            return;
+        // Through whatever stood before (Qt's own way to the screen reader when nothing did).
+        QAccessible::installUpdateHandler(outer_);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(pass);
+    }
+    static inline QObject* textBox_ = nullptr;
+    static inline QAccessible::UpdateHandler outer_ = nullptr;
+};
 
 } // namespace
 
@@ -113,8 +144,8 @@ void Narrator::boxClosed() {
     policies_.clear();
 }
 
-void Narrator::say(const QString& text) {
-    if (!text.isEmpty()) waiting_.push_back(text);
+void Narrator::say(const QString& text, bool asked) {
+    if (!text.isEmpty()) waiting_.push_back({text, asked});
 }
 
 void Narrator::listReplaced(QAbstractItemView* list) {
@@ -134,8 +165,8 @@ void Narrator::flush(bool evenIfInactive) {
         if (list == replaced) replaced = nullptr; // told once
     }
     if (replaced) tellHeading(replaced);
-    const QStringList texts = std::exchange(waiting_, {});
-    for (const QString& text : texts)
+    const std::vector<Waiting> texts = std::exchange(waiting_, {});
+    for (const Waiting& text : texts)
         speakNew(text);
     rowTold_.clear();
 }
@@ -145,6 +176,8 @@ bool Narrator::eventFilter(QObject* watched, QEvent* event) {
         flushSoon();
         return QObject::eventFilter(watched, event);
     }
+    if (watched == textBox_ && event->type() == QEvent::FocusOut)
+        caretLeftAt_ = textBox_->textCursor().position();
     if (event->type() != QEvent::FocusIn || watched == window_)
         return QObject::eventFilter(watched, event);
     // The player comes to another control: the text box's text is news to it again. Not so
@@ -152,8 +185,12 @@ bool Narrator::eventFilter(QObject* watched, QEvent* event) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) heard_.clear();
     if (watched == textBox_) {
+        // Only for a text that is news: one the player hears anyway, whole or in part.
         const QString shown = textBox_->toPlainText();
-        if (shown != heard_ && waiting_.contains(shown)) tellCaretFirst();
+        const bool news = std::any_of(waiting_.begin(), waiting_.end(), [&](const Waiting& w) {
+            return shown.contains(w.text);
+        });
+        if (shown != heard_ && news) tellCaretFirst();
     } else { // a list
         // The list's own focus is told just after this event: its row follows it.
         rowPending_ = static_cast<QAbstractItemView*>(watched);
@@ -176,22 +213,33 @@ void Narrator::flushSoon() {
 }
 
 // Orca takes a focused text box whose caret moves as its focus, silently, and then
-// presents the text box's own focus (the name and the first line) no more. It ignores
-// a move to the offset it saw last, so the caret is told at another offset first (the
-// end of the text, or its start when the caret stands at the end) and then where it is,
-// before the text box's own focus, which follows the FocusIn event. The screen reader
-// reads the offset from the caret itself, so the caret really goes there and back; the
-// view keeps its place.
+// presents the text box's own focus (the name and the first line) no more. It reads the
+// offset from the caret itself, takes only the last of moves told together, and ignores a
+// move to the offset it remembers for the text box: where the caret stood when the player
+// last left it (the player may have read it line by line). So the caret is told at an
+// offset that is neither that one nor where the caret stands, before the text box's own
+// focus, which follows the FocusIn event; then it goes back where it stands untold, so that
+// the screen reader, asking afterwards, finds it there. The view keeps its place.
 void Narrator::tellCaretFirst() {
     const QTextCursor original = textBox_->textCursor();
     const int length = textBox_->document()->characterCount() - 1;
+    int told = length;
+    for (const int offset : {length, 0, 1, length - 1})
+        if (offset >= 0 && offset <= length && offset != original.position() &&
+            offset != caretLeftAt_) {
+            told = offset;
+            break;
+        }
     QTextCursor elsewhere = original;
-    elsewhere.setPosition(original.position() == length ? 0 : length);
+    elsewhere.setPosition(told);
     QScrollBar* bars[] = {textBox_->verticalScrollBar(), textBox_->horizontalScrollBar()};
     const int scrolled[] = {bars[0]->value(), bars[1]->value()};
-    const QSignalBlocker quiet(textBox_);
-    for (const QTextCursor& at : {elsewhere, original})
-        textBox_->setTextCursor(at); // the text box tells each move itself
+    {
+        const QSignalBlocker quiet(textBox_);
+        textBox_->setTextCursor(elsewhere); // the text box tells this move itself
+        const UntoldCaret untold(textBox_);
+        textBox_->setTextCursor(original);
+    }
     for (int i = 0; i < 2; ++i)
         bars[i]->setValue(scrolled[i]);
 }
@@ -217,10 +265,11 @@ void Narrator::tellHeading(QAbstractItemView* list) {
 }
 
 // A new text, as far as the player has not just heard it: nothing when it stands unchanged
-// in the text box since it was spoken, and what it adds when it opens by repeating the row
-// just told.
-void Narrator::speakNew(const QString& text) {
-    if (!heard_.isEmpty() && text == heard_) return;
+// in the text box since it was spoken (unless he asked for it), and what it adds when it
+// opens by repeating the row just told.
+void Narrator::speakNew(const Waiting& waiting) {
+    const QString& text = waiting.text;
+    if (!waiting.asked && !heard_.isEmpty() && text == heard_) return;
     heard_ = text == textBox_->toPlainText() ? text : QString();
     const QString words = rowTold_.isEmpty() ? text : afterRow(rowTold_, text);
     rowTold_.clear();

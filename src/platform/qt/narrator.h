@@ -19,7 +19,7 @@
 //   way, the list first, then its row or its heading;
 // - when the focus lands on the text box together with the text it now shows (a page
 //   after a box or a list), the caret is told before the focus: Orca then takes the text
-//   box as the focus without reading its first line, which the whole text repeats next;
+//   box as the focus without reading its first line, which the text spoken next holds;
 // - new texts wait while the window is not the active one (a box has just closed and the
 //   desktop has not yet given the window back): they are spoken once the window is active
 //   again and the focus has landed, after Orca has said where the player is.
@@ -30,7 +30,10 @@
 // shares only some words with the row keeps them. A text that stands unchanged in the text
 // box since it was spoken is not spoken again while the player stays where it was heard:
 // until something else has been spoken, a box has opened or the player has come to
-// another control. What the window shows is left as the game gives it.
+// another control. A text the player asked for, though (a menu item or its shortcut, Space
+// or Enter on a row), is the answer to his command and is spoken every time: pressing the
+// command again is how he asks to hear it again. What the window shows is left as the game
+// gives it.
 #pragma once
 #include <QObject>
 #include <QString>
@@ -48,8 +51,9 @@ class Narrator : public QObject {
     Narrator(QWidget* window, QPlainTextEdit* textBox,
              std::initializer_list<QAbstractItemView*> lists);
 
-    // A new text to speak, after the ones already waiting.
-    void say(const QString& text);
+    // A new text to speak, after the ones already waiting; `asked` when it answers a command
+    // of the player's, so that it is spoken even where it stands unchanged.
+    void say(const QString& text, bool asked = false);
     // Rows were replaced in `list`: present it anew if it has the focus. Call it after the
     // rows are in and before the current row is set, so that the row follows the list
     // (or, when none is set, the heading does, at the next flush).
@@ -76,7 +80,11 @@ class Narrator : public QObject {
     void tellRow(QAbstractItemView* list);
     void tellHeading(QAbstractItemView* list);
     void tellCaretFirst();
-    void speakNew(const QString& text);
+    struct Waiting {
+        QString text;
+        bool asked;
+    };
+    void speakNew(const Waiting& waiting);
     void speak(const QString& text);
 
     QWidget* window_;
@@ -86,10 +94,11 @@ class Narrator : public QObject {
     std::size_t nextNotice_ = 0;
     std::vector<QWidget*> controls_;
     std::vector<Qt::FocusPolicy> policies_;
-    QStringList waiting_;
+    std::vector<Waiting> waiting_;
     QAbstractItemView* rowPending_ = nullptr;
     QAbstractItemView* headingPending_ = nullptr;
     bool flushPosted_ = false;
     QString rowTold_; // the row the screen reader was told since the last texts
     QString heard_;   // the text box's text as spoken, while it stands unchanged
+    int caretLeftAt_ = -1; // where the caret stood when the player last left the text box
 };
