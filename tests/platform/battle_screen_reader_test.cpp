@@ -8,9 +8,9 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QString>
 #include <QTextDocument>
 #include <algorithm>
-#include <QString>
 #include <functional>
 #include <string>
 #include <vector>
@@ -204,7 +204,8 @@ TEST_F(BattleScreenReaderTest, TheBattleLogSpeaksWhatItGainedSinceItWasLastOpene
     const std::string log = game.battleLog;
     ASSERT_EQ(log.rfind(roundOne, 0), 0u);
     ASSERT_GE(log.size(), roundOne.size() + std::string("第2回合开始！\r\n").size());
-    ASSERT_EQ(log.substr(log.size() - std::string("第2回合开始！\r\n").size()), "第2回合开始！\r\n");
+    ASSERT_EQ(log.substr(log.size() - std::string("第2回合开始！\r\n").size()),
+              "第2回合开始！\r\n");
     ASSERT_NE(log.find("行动完毕。"), std::string::npos) << log;
     EXPECT_EQ(openLog(), Heard{"say " + shown(log.substr(roundOne.size()))});
     EXPECT_EQ(openLog(), Heard{"say 第2回合开始！\n"});

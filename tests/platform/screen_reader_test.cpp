@@ -284,10 +284,8 @@ TEST_F(ScreenReaderTest, ATextBoxTakingTheFocusAgainIsToldAtAnOffsetOrcaDoesNotI
         bool caretAtEnd; // the text opens with its caret after its end
     };
     const Case cases[] = {
-        {"left at the start, a page", 0, false},
-        {"left on the second line, a page", 5, false},
-        {"left at the end, a page", end, false},
-        {"left at the start, the log", 0, true},
+        {"left at the start, a page", 0, false}, {"left on the second line, a page", 5, false},
+        {"left at the end, a page", end, false}, {"left at the start, the log", 0, true},
         {"left at the end, the log", end, true},
     };
     for (const Case& c : cases) {

@@ -187,9 +187,8 @@ bool Narrator::eventFilter(QObject* watched, QEvent* event) {
     if (watched == textBox_) {
         // Only for a text that is news: one the player hears anyway, whole or in part.
         const QString shown = textBox_->toPlainText();
-        const bool news = std::any_of(waiting_.begin(), waiting_.end(), [&](const Waiting& w) {
-            return shown.contains(w.text);
-        });
+        const bool news = std::any_of(waiting_.begin(), waiting_.end(),
+                                      [&](const Waiting& w) { return shown.contains(w.text); });
         if (shown != heard_ && news) tellCaretFirst();
     } else { // a list
         // The list's own focus is told just after this event: its row follows it.

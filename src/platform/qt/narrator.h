@@ -98,7 +98,7 @@ class Narrator : public QObject {
     QAbstractItemView* rowPending_ = nullptr;
     QAbstractItemView* headingPending_ = nullptr;
     bool flushPosted_ = false;
-    QString rowTold_; // the row the screen reader was told since the last texts
-    QString heard_;   // the text box's text as spoken, while it stands unchanged
+    QString rowTold_;      // the row the screen reader was told since the last texts
+    QString heard_;        // the text box's text as spoken, while it stands unchanged
     int caretLeftAt_ = -1; // where the caret stood when the player last left the text box
 };
