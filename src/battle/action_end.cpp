@@ -2,8 +2,8 @@
 
 #include "battle/battle_info.h"
 #include "core/basics/fatal.h"
+#include "core/window/input_lock.h"
 #include "core/window/platform.h"
-#include "core/window/sound.h"
 
 namespace {
 void (*installed)() = nullptr;

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "core/state/game_state.h"
+#include "core/window/input_lock.h"
 #include "core/window/sound.h"
 #include "game/events/events.h"
 #include "platform/listening.h"

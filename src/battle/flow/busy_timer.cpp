@@ -5,6 +5,7 @@
 #include "battle/action_end.h"
 #include "battle/flow/battle_flow.h"
 #include "core/state/game_state.h"
+#include "core/window/input_lock.h"
 #include "core/window/sound.h"
 
 void onBusyTimer() {

@@ -10,6 +10,7 @@
 #include "battle/flow/battle_steps.h"
 #include "battle/units/units.h"
 #include "core/state/game_state.h"
+#include "core/window/input_lock.h"
 #include "core/window/platform.h"
 #include "core/window/sound.h"
 

@@ -9,6 +9,7 @@
 #include "core/state/codes.h"
 #include "core/state/game_state.h"
 #include "core/steps/story_way.h"
+#include "core/window/input_lock.h"
 #include "core/window/platform.h"
 #include "core/window/sound.h"
 #include "core/window/window_model.h"

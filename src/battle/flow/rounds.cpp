@@ -14,6 +14,7 @@
 #include "core/basics/fatal.h"
 #include "core/state/codes.h"
 #include "core/state/game_state.h"
+#include "core/window/input_lock.h"
 #include "core/window/sound.h"
 #include "core/window/window_model.h"
 

@@ -10,6 +10,7 @@
 #include "core/basics/random.h"
 #include "core/state/codes.h"
 #include "core/state/game_state.h"
+#include "core/window/input_lock.h"
 #include "core/window/platform.h"
 #include "core/window/sound.h"
 

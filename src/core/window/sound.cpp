@@ -27,16 +27,3 @@ void playMusic(const std::string& key) {
     platform().stopMusic();
     platform().playMusicLoop(platform().programFolder() + "/music/" + key + ".mp3");
 }
-
-void lockInput() {
-    WindowModel& w = window();
-    for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control})
-        w.menu(m).enabled = false;
-    w.textEnabled = false;
-    w.choiceList.enabled = false;
-    w.actionList.enabled = false;
-}
-
-void setBusyTimer(int periodMs) {
-    window().busyTimerPeriod = periodMs;
-}

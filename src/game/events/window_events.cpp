@@ -2,6 +2,7 @@
 #include "data/data_tables.h"
 
 #include "core/state/game_state.h"
+#include "core/window/input_lock.h"
 #include "core/window/platform.h"
 #include "core/window/sound.h"
 #include "core/window/window_model.h"

@@ -5,6 +5,7 @@
 
 #include "battle/combat/combat.h"
 #include "core/basics/random.h"
+#include "core/window/input_lock.h"
 #include "data/data_tables.h"
 #include "support/unit_fixture.h"
 

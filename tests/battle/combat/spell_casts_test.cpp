@@ -7,6 +7,7 @@
 #include "battle/combat/combat.h"
 #include "core/basics/random.h"
 #include "core/records/levels.h"
+#include "core/window/input_lock.h"
 #include "support/unit_fixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "core/state/codes.h"
 #include "core/state/game_state.h"
 #include "core/steps/step_queue.h"
-#include "core/window/sound.h"
+#include "core/window/input_lock.h"
 #include "game/events/events.h"
 #include "support/battle_fixture.h"
 

@@ -11,6 +11,7 @@
 #include "battle/tactics/tactics.h"
 #include "battle/tactics/tactics_fixture.h"
 #include "core/basics/random.h"
+#include "core/window/input_lock.h"
 #include "core/window/sound.h"
 #include "game/events/events.h"
 

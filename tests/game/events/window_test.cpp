@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/window/input_lock.h"
 #include "core/window/sound.h"
 #include "game/events/events.h"
 #include "game/events/window_events.h"
