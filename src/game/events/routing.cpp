@@ -90,24 +90,27 @@ std::int32_t cursorElement() {
 DecodedChoice decodeChoice(std::int32_t v) {
     namespace C = ChoiceCode;
     using T = ChoiceTarget;
-    if (C::attackTarget.holds(v)) return {T::AttackTarget, C::attackTarget.number(v)};
-    if (C::deployMember.holds(v)) return {T::DeployMember, C::deployMember.number(v)};
+    if (C::attackTarget.holds(v))
+        return {.target = T::AttackTarget, .unitCode = C::attackTarget.number(v)};
+    if (C::deployMember.holds(v))
+        return {.target = T::DeployMember, .partyIndex = C::deployMember.number(v)};
     if (C::answer.holds(v)) {
         const auto [question, answer] = C::answer.split(v);
-        return {T::Answer, question, answer};
+        return {.target = T::Answer, .question = question, .answer = answer};
     }
-    if (v == C::autoDeploy) return {T::AutoDeploy};
-    if (v == C::startBattle) return {T::StartBattle};
-    if (C::unitDetails.holds(v)) return {T::UnitDetails, C::unitDetails.number(v)};
-    if (C::spell.holds(v)) return {T::Spell, C::spell.number(v)};
-    if (v == C::backToCharacters) return {T::BackToCharacters};
-    if (v == C::backToSpells) return {T::BackToSpells};
-    // A single target's spell: the target's unit code, then the slot.
+    if (v == C::autoDeploy) return {.target = T::AutoDeploy};
+    if (v == C::startBattle) return {.target = T::StartBattle};
+    if (C::unitDetails.holds(v))
+        return {.target = T::UnitDetails, .unitCode = C::unitDetails.number(v)};
+    if (C::spell.holds(v)) return {.target = T::Spell, .spellSlot = C::spell.number(v)};
+    if (v == C::backToCharacters) return {.target = T::BackToCharacters};
+    if (v == C::backToSpells) return {.target = T::BackToSpells};
+    // A single target's spell: the slot, then the target's unit code.
     for (const auto& [kind, target] :
          {std::pair{C::attackSpell, T::AttackSpell}, std::pair{C::supportSpell, T::SupportSpell}})
         if (kind.holds(v)) {
             const auto [slot, unitCode] = kind.split(v);
-            return {target, unitCode, slot};
+            return {.target = target, .unitCode = unitCode, .spellSlot = slot};
         }
     // The town services: the number after the service's base.
     constexpr std::pair<ChoiceCode::Offset, ChoiceTarget> services[] = {
@@ -121,16 +124,20 @@ DecodedChoice decodeChoice(std::int32_t v) {
         {C::buyEquipment, T::BuyEquipment},
         {C::learnSpell, T::LearnSpell}};
     for (const auto& [service, target] : services)
-        if (service.holds(v)) return {target, service.number(v)};
-    if (C::item.holds(v)) return {T::Item, C::item.number(v)};
-    if (C::deity.holds(v)) return {T::Deity, C::deity.number(v)};
+        if (service.holds(v)) return {.target = target, .serviceNumber = service.number(v)};
+    if (C::item.holds(v)) return {.target = T::Item, .item = C::item.number(v)};
+    if (C::deity.holds(v)) return {.target = T::Deity, .deity = C::deity.number(v)};
+    // An area spell: the slot, then the centre's unit code; an attack's centre is an enemy,
+    // named by its place in the enemies' list.
     if (C::areaAttackSpell.holds(v)) {
         const auto [slot, unitCode] = C::areaAttackSpell.split(v);
-        return {T::AreaAttackSpell, unitCode - UnitCode::enemy, slot};
+        return {.target = T::AreaAttackSpell,
+                .enemyIndex = unitCode - UnitCode::enemy,
+                .spellSlot = slot};
     }
     if (C::areaSupportSpell.holds(v)) {
         const auto [slot, unitCode] = C::areaSupportSpell.split(v);
-        return {T::AreaSupportSpell, unitCode, slot};
+        return {.target = T::AreaSupportSpell, .unitCode = unitCode, .spellSlot = slot};
     }
     return {};
 }
@@ -140,17 +147,17 @@ void dispatchChoice() {
     // A list the game opened with no row selected takes no choice.
     if (!list.hasSelection()) return;
     const DecodedChoice c = decodeChoice(list.selectedValue());
-    const std::int32_t a = c.first, b = c.second;
     using T = ChoiceTarget;
     switch (c.target) {
     case T::AttackTarget:
-        if (commitMove()) performPhysicalAttack(actingWarriorCode(), a, cursorElement(), 0);
+        if (commitMove())
+            performPhysicalAttack(actingWarriorCode(), c.unitCode, cursorElement(), 0);
         break;
     case T::DeployMember:
-        chooseCharacterToPlace(a);
+        chooseCharacterToPlace(c.partyIndex);
         break;
     case T::Answer:
-        answerQuestion(a, b);
+        answerQuestion(c.question, c.answer);
         break;
     case T::AutoDeploy:
         autoDeploy();
@@ -160,11 +167,11 @@ void dispatchChoice() {
         break;
     case T::UnitDetails:
         game.savedChoice = list.selected;
-        showCharacterDetails(a);
+        showCharacterDetails(c.unitCode);
         break;
     case T::Spell:
         game.savedChoice = list.selected;
-        chooseSpellTargets(a);
+        chooseSpellTargets(c.spellSlot);
         break;
     case T::BackToCharacters:
         listCharactersOnStage(game.savedChoice);
@@ -173,55 +180,56 @@ void dispatchChoice() {
         listSpells(game.savedChoice);
         break;
     case T::AttackSpell:
-        if (commitMove()) castAttackSpell(actingWarriorCode(), a, b, cursorElement());
+        if (commitMove())
+            castAttackSpell(actingWarriorCode(), c.unitCode, c.spellSlot, cursorElement());
         break;
     case T::SupportSpell:
-        if (commitMove()) castSupportSpell(actingWarriorCode(), a, b);
+        if (commitMove()) castSupportSpell(actingWarriorCode(), c.unitCode, c.spellSlot);
         break;
     case T::Shop:
-        openShop(a);
+        openShop(c.serviceNumber);
         break;
     case T::Dojo:
-        openDojo(a);
+        openDojo(c.serviceNumber);
         break;
     case T::MartialHall:
-        openMartialHall(a);
+        openMartialHall(c.serviceNumber);
         break;
     case T::Temple:
-        openTemple(a);
+        openTemple(c.serviceNumber);
         break;
     case T::LeaveTown:
-        chooseDestination(a);
+        chooseDestination(c.serviceNumber);
         break;
     case T::ViewMembers:
-        listPartyMembers(a);
+        listPartyMembers(c.serviceNumber);
         break;
     case T::Inventory:
-        manageInventory(a);
+        manageInventory(c.serviceNumber);
         break;
     case T::BuyEquipment:
-        buyEquipment(a);
+        buyEquipment(c.serviceNumber);
         break;
     case T::LearnSpell:
-        learnSpell(a);
+        learnSpell(c.serviceNumber);
         break;
     case T::Item:
-        useItem(a);
+        useItem(c.item);
         break;
     case T::Deity:
-        summonDeity(a);
+        summonDeity(c.deity);
         break;
     case T::AreaAttackSpell:
         if (commitMove()) {
-            const CharacterRecord& e = game.enemies[a];
-            castAreaAttackSpell(actingWarriorCode(), 1, e.positionX, e.positionY, b);
+            const CharacterRecord& e = game.enemies[c.enemyIndex];
+            castAreaAttackSpell(actingWarriorCode(), 1, e.positionX, e.positionY, c.spellSlot);
         }
         break;
     case T::AreaSupportSpell:
         if (commitMove()) {
             // The centre is a warrior (1xx) or an ally (3xx).
-            const CharacterRecord& u = *findUnit(a);
-            castAreaSupportSpell(actingWarriorCode(), 1, u.positionX, u.positionY, b);
+            const CharacterRecord& u = *findUnit(c.unitCode);
+            castAreaSupportSpell(actingWarriorCode(), 1, u.positionX, u.positionY, c.spellSlot);
         }
         break;
     case T::None:

@@ -50,14 +50,23 @@ enum class ChoiceTarget {
     AreaAttackSpell,
     AreaSupportSpell
 };
+// What a choice-list row's value names, each number in the field named for it; a field the
+// target does not use stays 0.
 struct DecodedChoice {
     ChoiceTarget target = ChoiceTarget::None;
-    // The handler's arguments: for a question the question and the answer; for a
-    // single-target spell the target's unit code and the spell slot; for an area attack
-    // the centre enemy's index and the slot; for an area support spell the centre's unit
-    // code (a warrior's or an ally's) and the slot; otherwise the one argument in first.
-    std::int32_t first = 0;
-    std::int32_t second = 0;
+    // A unit by its code: the target of an attack or of a single-target spell, the unit whose
+    // details are shown, the centre of an area support spell (a warrior or an ally).
+    std::int32_t unitCode = 0;
+    // The centre of an area attack spell: the enemy's place in the enemies' list.
+    std::int32_t enemyIndex = 0;
+    // The acting warrior's spell slot: a spell chosen, or the spell cast at a target.
+    std::int32_t spellSlot = 0;
+    std::int32_t partyIndex = 0;    // the party member to place
+    std::int32_t question = 0;      // a question's row in the question table,
+    std::int32_t answer = 0;        // and the answer chosen
+    std::int32_t item = 0;          // the item to use
+    std::int32_t deity = 0;         // the deity to summon
+    std::int32_t serviceNumber = 0; // a town service's own number, which it takes apart
 
     bool operator==(const DecodedChoice&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,14 @@
 #include "game/events/events.h"
 #include "game/events/routing.h"
 #include "support/game_fixture.h"
+
+// A decoded row in a failure's message: its target and the numbers it names.
+void PrintTo(const DecodedChoice& c, std::ostream* os) {
+    *os << "{target " << static_cast<int>(c.target) << ", unitCode " << c.unitCode
+        << ", enemyIndex " << c.enemyIndex << ", spellSlot " << c.spellSlot << ", partyIndex "
+        << c.partyIndex << ", question " << c.question << ", answer " << c.answer << ", item "
+        << c.item << ", deity " << c.deity << ", serviceNumber " << c.serviceNumber << "}";
+}
 
 namespace {
 
@@ -25,54 +34,73 @@ TEST(ChoiceCodeTest, EveryKindMakesTheValueTheRoutingReadsBack) {
         DecodedChoice expected;
     };
     const Case cases[] = {
-        {C::deployMember.value(1), 1001, {T::DeployMember, 1}},
-        {C::deployMember.value(49), 1049, {T::DeployMember, 49}},
-        {C::autoDeploy, 1098, {T::AutoDeploy}},
-        {C::startBattle, 1099, {T::StartBattle}},
-        {C::answer.value(1, 1), 2011, {T::Answer, 1, 1}},
-        {C::answer.value(13, 9), 2139, {T::Answer, 13, 9}},
-        {C::answer.value(1, 10), 2020, {T::Answer, 2, 0}}, // why a question has nine answers
-        {C::unitDetails.value(101), 3101, {T::UnitDetails, 101}},
-        {C::unitDetails.value(399), 3399, {T::UnitDetails, 399}},
-        {C::attackTarget.value(201), 4201, {T::AttackTarget, 201}},
-        {C::attackTarget.value(299), 4299, {T::AttackTarget, 299}},
-        {C::spell.value(1), 5001, {T::Spell, 1}},
-        {C::spell.value(99), 5099, {T::Spell, 99}},
-        {C::item.value(1), 8001, {T::Item, 1}},
-        {C::item.value(999), 8999, {T::Item, 999}},
-        {C::deity.value(1), 9001, {T::Deity, 1}},
-        {C::deity.value(99), 9099, {T::Deity, 99}},
-        {C::backToCharacters, 50000, {T::BackToCharacters}},
-        {C::backToSpells, 190000, {T::BackToSpells}},
-        {C::shop.base, 51000, {T::Shop, 0}},
-        {C::shop.value(C::ware.value(WareKind::clothing, 5)), 51305, {T::Shop, 305}},
-        {C::dojo.value(C::lesson.value(3, 0)), 52030, {T::Dojo, 30}},
-        {C::martialHall.value(C::training.value(2, 1)), 53201, {T::MartialHall, 201}},
-        {C::temple.value(C::offer.value(6, 0)), 54600, {T::Temple, 600}},
-        {C::leaveTown.value(3), 55003, {T::LeaveTown, 3}},
-        {C::viewMembers.value(2), 56002, {T::ViewMembers, 2}},
+        {C::deployMember.value(1), 1001, {.target = T::DeployMember, .partyIndex = 1}},
+        {C::deployMember.value(49), 1049, {.target = T::DeployMember, .partyIndex = 49}},
+        {C::autoDeploy, 1098, {.target = T::AutoDeploy}},
+        {C::startBattle, 1099, {.target = T::StartBattle}},
+        {C::answer.value(1, 1), 2011, {.target = T::Answer, .question = 1, .answer = 1}},
+        {C::answer.value(13, 9), 2139, {.target = T::Answer, .question = 13, .answer = 9}},
+        {C::answer.value(1, 10),
+         2020,
+         {.target = T::Answer, .question = 2, .answer = 0}}, // why a question has nine answers
+        {C::unitDetails.value(101), 3101, {.target = T::UnitDetails, .unitCode = 101}},
+        {C::unitDetails.value(399), 3399, {.target = T::UnitDetails, .unitCode = 399}},
+        {C::attackTarget.value(201), 4201, {.target = T::AttackTarget, .unitCode = 201}},
+        {C::attackTarget.value(299), 4299, {.target = T::AttackTarget, .unitCode = 299}},
+        {C::spell.value(1), 5001, {.target = T::Spell, .spellSlot = 1}},
+        {C::spell.value(99), 5099, {.target = T::Spell, .spellSlot = 99}},
+        {C::item.value(1), 8001, {.target = T::Item, .item = 1}},
+        {C::item.value(999), 8999, {.target = T::Item, .item = 999}},
+        {C::deity.value(1), 9001, {.target = T::Deity, .deity = 1}},
+        {C::deity.value(99), 9099, {.target = T::Deity, .deity = 99}},
+        {C::backToCharacters, 50000, {.target = T::BackToCharacters}},
+        {C::backToSpells, 190000, {.target = T::BackToSpells}},
+        {C::shop.base, 51000, {.target = T::Shop, .serviceNumber = 0}},
+        {C::shop.value(C::ware.value(WareKind::clothing, 5)),
+         51305,
+         {.target = T::Shop, .serviceNumber = 305}},
+        {C::dojo.value(C::lesson.value(3, 0)), 52030, {.target = T::Dojo, .serviceNumber = 30}},
+        {C::martialHall.value(C::training.value(2, 1)),
+         53201,
+         {.target = T::MartialHall, .serviceNumber = 201}},
+        {C::temple.value(C::offer.value(6, 0)), 54600, {.target = T::Temple, .serviceNumber = 600}},
+        {C::leaveTown.value(3), 55003, {.target = T::LeaveTown, .serviceNumber = 3}},
+        {C::viewMembers.value(2), 56002, {.target = T::ViewMembers, .serviceNumber = 2}},
         {C::inventory.value(C::belonging.value(BelongingKind::spareClothing, 2)),
          57502,
-         {T::Inventory, 502}},
+         {.target = T::Inventory, .serviceNumber = 502}},
         {C::buyEquipment.value(C::ware.value(WareKind::saleWeapon, 12)),
          58512,
-         {T::BuyEquipment, 512}},
-        {C::learnSpell.value(C::lesson.value(99, 9)), 59999, {T::LearnSpell, 999}},
-        {C::attackSpell.value(3, 205), 103205, {T::AttackSpell, 205, 3}},
-        {C::attackSpell.value(89, 299), 189299, {T::AttackSpell, 299, 89}},
-        {C::supportSpell.value(2, 101), 202101, {T::SupportSpell, 101, 2}},
-        {C::supportSpell.value(7, 302), 207302, {T::SupportSpell, 302, 7}},
+         {.target = T::BuyEquipment, .serviceNumber = 512}},
+        {C::learnSpell.value(C::lesson.value(99, 9)),
+         59999,
+         {.target = T::LearnSpell, .serviceNumber = 999}},
+        {C::attackSpell.value(3, 205),
+         103205,
+         {.target = T::AttackSpell, .unitCode = 205, .spellSlot = 3}},
+        {C::attackSpell.value(89, 299),
+         189299,
+         {.target = T::AttackSpell, .unitCode = 299, .spellSlot = 89}},
+        {C::supportSpell.value(2, 101),
+         202101,
+         {.target = T::SupportSpell, .unitCode = 101, .spellSlot = 2}},
+        {C::supportSpell.value(7, 302),
+         207302,
+         {.target = T::SupportSpell, .unitCode = 302, .spellSlot = 7}},
         // An area attack names its centre by the enemy's place in the enemies' list.
-        {C::areaAttackSpell.value(4, 203), 1104203, {T::AreaAttackSpell, 3, 4}},
-        {C::areaSupportSpell.value(5, 302), 1205302, {T::AreaSupportSpell, 302, 5}}, // ally 2
-        {C::areaSupportSpell.value(5, 102), 1205102, {T::AreaSupportSpell, 102, 5}}, // warrior 2
+        {C::areaAttackSpell.value(4, 203),
+         1104203,
+         {.target = T::AreaAttackSpell, .enemyIndex = 3, .spellSlot = 4}},
+        {C::areaSupportSpell.value(5, 302),
+         1205302,
+         {.target = T::AreaSupportSpell, .unitCode = 302, .spellSlot = 5}}, // ally 2
+        {C::areaSupportSpell.value(5, 102),
+         1205102,
+         {.target = T::AreaSupportSpell, .unitCode = 102, .spellSlot = 5}}, // warrior 2
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.made, c.value);
-        const DecodedChoice d = decodeChoice(c.value);
-        EXPECT_EQ(d.target, c.expected.target) << c.value;
-        EXPECT_EQ(d.first, c.expected.first) << c.value;
-        EXPECT_EQ(d.second, c.expected.second) << c.value;
+        EXPECT_EQ(decodeChoice(c.value), c.expected) << c.value;
     }
 }
 
