@@ -3,12 +3,14 @@
 // of 1366 x 768 and QT_FONT_DPI=144, and with other sizes; see tests/CMakeLists.txt). The
 // window and every box it opens lie inside the screen's available area, frame and all; a
 // box whose text is taller scrolls the text inside itself, with its buttons on screen, the
-// keyboard scrolling it and closing it, and the whole text where the screen reader reads it.
+// keyboard scrolling it and closing it, and the whole text where the screen reader reads it;
+// the file dialogs show every control of theirs on screen, their buttons among them.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -143,8 +145,37 @@ class SmallScreenTest : public GameTest {
         EXPECT_TRUE(box.isVisible()); // none of them closes it
     }
 
+    // A file dialog met: every control in it on screen (the folder's box and buttons, the
+    // places, the file list, the name, the type), its accept button and 取消 among them;
+    // 取消 closes it.
+    static void checkFileDialog(QFileDialog& dialog) {
+        const std::string title = dialog.windowTitle().toStdString();
+        for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+            if (!control->isVisible() || control->isWindow()) continue;
+            const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
+            EXPECT_TRUE(availableArea().contains(place))
+                << control->metaObject()->className() << " " << control->objectName().toStdString()
+                << " of " << title << " at " << describe(place);
+        }
+        std::vector<std::string> buttons;
+        QAbstractButton* cancel = nullptr;
+        const auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_TRUE(box) << title;
+        for (QAbstractButton* button : box->buttons()) {
+            if (!button->isVisible()) continue;
+            buttons.push_back(button->text().toStdString());
+            if (box->buttonRole(button) == QDialogButtonBox::RejectRole) cancel = button;
+        }
+        const std::string accept = dialog.acceptMode() == QFileDialog::AcceptSave ? "保存" : "打开";
+        EXPECT_EQ(buttons, (std::vector<std::string>{accept, "取消"})) << title;
+        ASSERT_TRUE(cancel && cancel->isEnabled()) << title;
+        cancel->click();
+        EXPECT_FALSE(dialog.isVisible()) << title;
+    }
+
     // Any box met: a message box checked as above and closed by Return, its default
-    // button; another inside the screen, and closed.
+    // button; a file dialog checked as above and closed by its 取消; another inside the
+    // screen, and closed.
     void meetBox(QDialog& box) {
         if (auto* message = qobject_cast<QMessageBox*>(&box)) {
             checkMessageBox(*message);
@@ -152,6 +183,7 @@ class SmallScreenTest : public GameTest {
             EXPECT_FALSE(box.isVisible()) << message->text().toStdString();
         } else {
             expectInside(box, box.windowTitle().toStdString());
+            if (auto* files = qobject_cast<QFileDialog*>(&box)) checkFileDialog(*files);
             dialogs.push_back(box.windowTitle().toStdString());
         }
         if (box.isVisible()) box.reject();
@@ -192,7 +224,7 @@ TEST_F(SmallScreenTest, TheWindowAndTheCharacterSheetFitTheScreen) {
 }
 
 // Every other kind of box the game opens: a long text that wraps, the difficulty's input
-// box, and the file dialogs.
+// box, and the file dialogs, each closed by its 取消.
 TEST_F(SmallScreenTest, EveryOtherBoxFitsTheScreen) {
     std::string paragraph;
     for (int i = 0; i < 120; ++i)
@@ -207,9 +239,9 @@ TEST_F(SmallScreenTest, EveryOtherBoxFitsTheScreen) {
     filter.description = "游戏记录文件";
     filter.pattern = "*.scfg";
     filter.defaultExtension = "scfg";
-    boxes.real.saveFileDialog(filter);
+    EXPECT_FALSE(boxes.real.saveFileDialog(filter));
     filter.title = "打开游戏记录";
-    boxes.real.openFileDialog(filter);
+    EXPECT_FALSE(boxes.real.openFileDialog(filter));
     EXPECT_EQ(dialogs, (std::vector<std::string>{"设定难度", "保存游戏记录", "打开游戏记录"}));
 }
 

@@ -147,7 +147,8 @@ QStringList savedGameSuffixes(const QFileDialog& dialog) {
 
 // The details view: the name takes the width the other columns leave, which are as wide as
 // their texts; the view is at least wide enough for the texts a folder of saved games
-// holds, so the dialog opens with every column whole and nothing to scroll sideways.
+// holds, so the dialog opens with every column whole and nothing to scroll sideways (where
+// the screen is wide enough: see giveWayToTheScreen).
 void fitColumns(QTreeView& view) {
     QHeaderView* header = view.header();
     header->setStretchLastSection(false);
@@ -195,4 +196,19 @@ void dressFileDialog(QFileDialog& dialog) {
     if (auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar")))
         places->setMinimumWidth(std::max(places->minimumWidth(),
                                          places->sizeHintForColumn(0) + 2 * places->frameWidth()));
+}
+
+void giveWayToTheScreen(QFileDialog& dialog, QSize room) {
+    // The dialog's least width drops as much as one of these gives: they stand side by side
+    // in the row that asks for the most.
+    int over = dialog.minimumSizeHint().width() - room.width();
+    for (const char* name : {"treeView", "sidebar"}) {
+        auto* widget = dialog.findChild<QWidget*>(QLatin1String(name));
+        if (!widget || over <= 0) continue;
+        const int least =
+            std::max(widget->minimumSizeHint().width(), widget->minimumWidth() - over);
+        if (least >= widget->minimumWidth()) continue;
+        over -= widget->minimumWidth() - least;
+        widget->setMinimumWidth(least);
+    }
 }

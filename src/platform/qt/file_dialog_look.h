@@ -2,8 +2,10 @@
 // whole, whatever the desktop's language and locale: Chinese column headings ("大小" for
 // the size), sizes and dates written the Chinese way, "文件夹" for a folder and
 // "游戏记录" for a saved game, every column wide enough for its texts at the size the
-// dialog opens with, and an accept button that keeps its text in every folder.
+// dialog opens with (on a screen too narrow for that, the dialog fits the screen and its
+// columns scroll sideways), and an accept button that keeps its text in every folder.
 #pragma once
+#include <QSize>
 #include <QString>
 
 class QFileDialog;
@@ -15,3 +17,9 @@ inline const QString savedGameTypeName = QStringLiteral("游戏记录");
 // set: files with the default suffix, or with a suffix the name filters ask for, are saved
 // games.
 void dressFileDialog(QFileDialog& dialog);
+
+// The widths the look asks for, beyond what the dialog needs, give way where the screen
+// cannot hold them: the details view, then the places beside it, narrow as far as the
+// shown dialog needs to be no wider than `room` (its columns then scroll sideways). Where
+// the room holds the dialog, nothing changes.
+void giveWayToTheScreen(QFileDialog& dialog, QSize room);

@@ -129,7 +129,7 @@ std::optional<std::string> QtPlatform::fileDialog(const FileFilter& filter, bool
     // the dialog, the box and the dialog close one right after the other, and the desktop
     // may then give the keyboard back to no window at all: the screen reader falls silent.
     if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    keepInsideTheScreen(dialog);
+    keepInsideTheScreen(dialog, [&dialog](QSize room) { giveWayToTheScreen(dialog, room); });
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;

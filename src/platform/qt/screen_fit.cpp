@@ -107,7 +107,10 @@ class BoxText : public QScrollArea {
 // Fits a box into the available area each time it opens, before it is placed and shown.
 class ScreenKeeper : public QObject {
   public:
-    explicit ScreenKeeper(QDialog& box) : QObject(&box), box_(box) { box.installEventFilter(this); }
+    ScreenKeeper(QDialog& box, std::function<void(QSize)> giveWay)
+        : QObject(&box), box_(box), giveWay_(std::move(giveWay)) {
+        box.installEventFilter(this);
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -127,6 +130,12 @@ class ScreenKeeper : public QObject {
         if (area.isEmpty()) return;
         const QMargins frame = frameRound(&box_);
         const QSize room = area.size().shrunkBy(frame);
+        if (giveWay_) {
+            // Measured as laid out, and laid out again round what gave way.
+            settle(box_);
+            giveWay_(room);
+            settle(box_);
+        }
         if (auto* box = qobject_cast<QMessageBox*>(&box_)) {
             fitText(*box, room.height());
         } else if (box_.width() > room.width() || box_.height() > room.height()) {
@@ -173,8 +182,16 @@ class ScreenKeeper : public QObject {
         QEvent request(QEvent::LayoutRequest);
         QCoreApplication::sendEvent(&box, &request);
     }
+    // The box laid out afresh from what its controls ask for now, however deep they lie
+    // (a layout hears of a change inside it only as its own request comes round).
+    static void settle(QDialog& box) {
+        for (QWidget* control : box.findChildren<QWidget*>())
+            control->updateGeometry();
+        layOut(box);
+    }
 
     QDialog& box_;
+    std::function<void(QSize)> giveWay_;
     QPointer<BoxText> text_;
 };
 
@@ -192,6 +209,6 @@ void openInsideTheScreen(QWidget& window, QSize wanted, QPoint at) {
     window.move(inside(at, window.size().grownBy(frame), area));
 }
 
-void keepInsideTheScreen(QDialog& box) {
-    new ScreenKeeper(box);
+void keepInsideTheScreen(QDialog& box, std::function<void(QSize room)> giveWay) {
+    new ScreenKeeper(box, std::move(giveWay));
 }

@@ -7,6 +7,7 @@
 #pragma once
 #include <QPoint>
 #include <QSize>
+#include <functional>
 
 class QDialog;
 class QWidget;
@@ -20,5 +21,7 @@ void openInsideTheScreen(QWidget& window, QSize wanted, QPoint at);
 // parent as far as the area allows. The text of a QMessageBox scrolls where the whole of it
 // would not fit, by the arrow keys, Page Up, Page Down, Home and End too; its buttons keep
 // the keyboard, and the screen reader still finds the whole text. Call it once the box's
-// text, icon and buttons are set.
-void keepInsideTheScreen(QDialog& box);
+// text, icon and buttons are set. A box whose look asks for more width than it needs lets
+// that give way in `giveWay`, called each time before the box is fitted with the size the
+// box may take inside its frame; the box lays itself out again after it.
+void keepInsideTheScreen(QDialog& box, std::function<void(QSize room)> giveWay = {});
