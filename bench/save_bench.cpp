@@ -15,7 +15,8 @@
 #include "data/maps/stage_maps.h"
 #include "game/events/connect_game.h"
 #include "platform/keyfile/key_file.h"
-#include "save/saved_games.h"
+#include "save/save_lines.h"
+#include "save/save_store.h"
 #include "silent_platform.h"
 
 namespace {

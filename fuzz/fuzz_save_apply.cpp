@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzz_platform.h"
-#include "save/saved_games.h"
+#include "save/save_lines.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz_platform.h"
-#include "save/saved_games.h"
+#include "save/save_lines.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     startFuzzedProgram();

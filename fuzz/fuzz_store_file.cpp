@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/keyfile/key_file.h"
-#include "save/saved_games.h"
+#include "save/save_store.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/keyfile/key_file.h"
-#include "save/saved_games.h"
+#include "save/save_store.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

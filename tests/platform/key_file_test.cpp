@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "platform/keyfile/key_file.h"
-#include "save/saved_games.h"
+#include "save/save_store.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -11,6 +11,7 @@
 
 #include "platform/keyfile/key_file.h"
 #include "save/save_fixture.h"
+#include "save/saved_games.h"
 
 using namespace save_fixture;
 namespace fs = std::filesystem;

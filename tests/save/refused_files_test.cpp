@@ -7,6 +7,9 @@
 
 #include "save/key_file_text.h"
 #include "save/save_fixture.h"
+#include "save/save_lines.h"
+#include "save/save_store.h"
+#include "save/saved_games.h"
 
 using namespace save_fixture;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "save/save_fixture.h"
+#include "save/save_lines.h"
 
 using namespace save_fixture;
 

@@ -8,6 +8,8 @@
 #include "game/story/story.h"
 #include "save/field_codec.h"
 #include "save/save_fixture.h"
+#include "save/save_lines.h"
+#include "save/saved_games.h"
 #include "support/battle_fixture.h"
 
 using namespace save_fixture;

@@ -6,6 +6,9 @@
 #include <filesystem>
 
 #include "save/save_fixture.h"
+#include "save/save_lines.h"
+#include "save/save_store.h"
+#include "save/saved_games.h"
 
 using namespace save_fixture;
 

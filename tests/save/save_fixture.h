@@ -15,6 +15,7 @@
 #include "data/maps/stage_maps.h"
 #include "game/events/connect_game.h"
 #include "game/story/story.h"
+#include "save/save_lines.h"
 #include "save/saved_games.h"
 #include "support/game_fixture.h"
 #include "support/play/play.h"

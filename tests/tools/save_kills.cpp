@@ -26,7 +26,8 @@
 #include "core/window/window_model.h"
 #include "data/data_tables.h"
 #include "platform/keyfile/key_file.h"
-#include "save/saved_games.h"
+#include "save/save_lines.h"
+#include "save/save_store.h"
 
 namespace {
 

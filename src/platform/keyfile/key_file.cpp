@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "save/saved_games.h"
+#include "save/save_store.h"
 
 namespace keyfile {
 
