@@ -22,7 +22,7 @@ class SilentPlatform : public Platform {
     }
     std::optional<std::string> openFileDialog(const FileFilter&) override { return std::nullopt; }
     std::optional<std::string> saveFileDialog(const FileFilter&) override { return std::nullopt; }
-    void openWithViewer(const std::string&) override {}
+    bool openWithViewer(const std::string&) override { return true; }
     void playEffect(const std::string& path, const SoundCue&) override {
         benchmark::DoNotOptimize(path.data());
     }

@@ -22,7 +22,7 @@ class FuzzPlatform : public Platform {
     }
     std::optional<std::string> openFileDialog(const FileFilter&) override { return std::nullopt; }
     std::optional<std::string> saveFileDialog(const FileFilter&) override { return std::nullopt; }
-    void openWithViewer(const std::string&) override {}
+    bool openWithViewer(const std::string&) override { return false; }
     void playEffect(const std::string&, const SoundCue&) override {}
     void playMusicLoop(const std::string&) override {}
     void stopMusic() override {}

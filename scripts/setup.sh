@@ -3,9 +3,10 @@
 # scripts/sanitize.sh.
 set -euo pipefail
 
-# What the game needs to be built and to run.
+# What the game needs to be built and to run (xdg-utils gives the desktop's file opener,
+# xdg-open, through which the help files open in the player's program for text).
 GAME_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-mixer-dev libsodium-dev
-               fonts-noto-cjk qt6-translations-l10n)
+               fonts-noto-cjk qt6-translations-l10n xdg-utils)
 # What the tests and benchmarks need besides (Qt's private headers let the window's tests
 # switch accessibility on as a screen reader does; Clang and its libFuzzer build the
 # saved-game loader's fuzz targets).

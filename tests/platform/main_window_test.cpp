@@ -368,6 +368,36 @@ TEST_F(ModalTest, TimerTicksWaitForTheBoxAndComeOnceAfterIt) {
     EXPECT_EQ(view->busyTimer()->interval(), BusyPeriod::action);
 }
 
+// The help items work while an action's sounds wait on the busy timer; a file that cannot
+// be opened is told in the game's box, drawn over the window as it stands, and the action
+// goes on once the box is closed.
+TEST_F(ModalTest, AHelpFileThatCannotOpenIsToldInABoxThatTheTicksWaitFor) {
+    slow.viewerFails = true;
+    int ticks = 0;
+    QObject::connect(view->busyTimer(), &QTimer::timeout, [&] { ++ticks; });
+    std::string textWhileOpen;
+    std::vector<std::string> effectsWhileOpen;
+    slow.whileOpen = [&] {
+        textWhileOpen = shownText();
+        EXPECT_TRUE(spinUntil([&] { return ticks >= 3; }));
+        effectsWhileOpen = slow.effects;
+    };
+
+    game.soundQueue[voiceSlot] = "dodge1";
+    setBusyTimer(5);
+    lockInput();
+    win().setText("孙悟空闪开了。");
+    view->menuAction(M::StrategyGuide)->trigger();
+
+    ASSERT_EQ(slow.boxTexts(),
+              std::vector<std::string>{"无法打开帮助文件：" + slow.programFolder() + "/guide.txt"});
+    EXPECT_EQ(slow.boxes[0].title, "信息：");
+    EXPECT_EQ(textWhileOpen, "孙悟空闪开了。");
+    EXPECT_TRUE(effectsWhileOpen.empty());
+    EXPECT_TRUE(spinUntil([&] { return !slow.effects.empty(); }));
+    EXPECT_EQ(slow.effects, std::vector<std::string>{"dodge1"});
+}
+
 TEST_F(MainWindowTest, TheTimerRunsWithTheModelsPeriodAndStops) {
     // A practice battle whose warrior has just acted: with the queue empty, the first
     // tick ends the action and stops the timer.

@@ -76,8 +76,9 @@ std::optional<std::string> ScriptedPlatform::saveFileDialog(const FileFilter& f)
     return nextChoice(fileChoices);
 }
 
-void ScriptedPlatform::openWithViewer(const std::string& path) {
+bool ScriptedPlatform::openWithViewer(const std::string& path) {
     viewerOpens.push_back(path);
+    return !viewerFails;
 }
 
 void ScriptedPlatform::playEffect(const std::string& path, const SoundCue& cue) {

@@ -60,7 +60,9 @@ class ScriptedPlatform : public Platform {
     std::vector<ShownDialog> dialogs;
     // Paths whose writing fails with this error text (a full disk, a read-only folder).
     std::map<std::string, std::string> failingWrites;
-    std::vector<std::string> viewerOpens;
+    std::vector<std::string> viewerOpens; // every path the game asked to open, opened or not
+    // A desktop with no program to open files: every opening fails.
+    bool viewerFails = false;
     std::vector<std::string> effects;     // sound keys, as played
     std::map<std::string, SoundCue> cues; // the cue last given with each sound key
     std::vector<std::string> musicPlays;  // music keys, as started
@@ -73,7 +75,7 @@ class ScriptedPlatform : public Platform {
                                         const std::string& initial) override;
     std::optional<std::string> openFileDialog(const FileFilter& filter) override;
     std::optional<std::string> saveFileDialog(const FileFilter& filter) override;
-    void openWithViewer(const std::string& path) override;
+    bool openWithViewer(const std::string& path) override;
     void playEffect(const std::string& path, const SoundCue& cue) override;
     void playMusicLoop(const std::string& path) override;
     void stopMusic() override;

@@ -31,8 +31,10 @@ class Platform {
                                                 const std::string& initial) = 0;
     virtual std::optional<std::string> openFileDialog(const FileFilter& filter) = 0;
     virtual std::optional<std::string> saveFileDialog(const FileFilter& filter) = 0;
-    // Opens a file in the desktop's program for it; returns at once.
-    virtual void openWithViewer(const std::string& path) = 0;
+    // Opens a file in the desktop's program for it and returns at once, without waiting
+    // for the viewer. False when it cannot be opened: the file is not there, or the
+    // desktop's opener is missing or cannot be started.
+    [[nodiscard]] virtual bool openWithViewer(const std::string& path) = 0;
 
     // Sound: one effect at a time (a new one replaces it); music loops until stopped.
     // Paths name files that may not exist: an effect whose file is missing or cannot be

@@ -26,8 +26,12 @@ void toggle(MenuItem m) {
     window().menu(m).checked = !window().menu(m).checked;
 }
 
+// The help opens in the desktop's viewer and the game goes on without waiting for it.
+// Where it cannot be opened (the file is gone, or the desktop has nothing to open it
+// with) the player is told which file, so it can still be read some other way.
 void openHelpFile(const char* name) {
-    platform().openWithViewer(platform().programFolder() + "/" + name);
+    const std::string path = platform().programFolder() + "/" + name;
+    if (!platform().openWithViewer(path)) showMessage("无法打开帮助文件：" + path);
 }
 } // namespace
 

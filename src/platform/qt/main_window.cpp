@@ -52,7 +52,7 @@ class ModalGuard : public Platform {
         Bracket b(window_);
         return inner_.saveFileDialog(filter);
     }
-    void openWithViewer(const std::string& path) override { inner_.openWithViewer(path); }
+    bool openWithViewer(const std::string& path) override { return inner_.openWithViewer(path); }
     void playEffect(const std::string& path, const SoundCue& cue) override {
         inner_.playEffect(path, cue);
     }

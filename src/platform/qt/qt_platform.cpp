@@ -163,9 +163,15 @@ std::optional<std::string> QtPlatform::saveFileDialog(const FileFilter& filter) 
     return fileDialog(filter, true);
 }
 
-void QtPlatform::openWithViewer(const std::string& path) {
+bool QtPlatform::openWithViewer(const std::string& path) {
     const BackToTheGame back;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    const QString file = QString::fromStdString(path);
+    // The desktop's opener is started and left to itself, so what it makes of a file that
+    // is not there is never heard of: such a file is told as not opened before asking.
+    if (!QFileInfo(file).isFile()) return false;
+    // False when no opener is found (no xdg-open, a toolkit without desktop services) or
+    // the one found cannot be started.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 void QtPlatform::playEffect(const std::string& path, const SoundCue& cue) {

@@ -21,7 +21,7 @@ class QtPlatform : public Platform {
                                         const std::string& initial) override;
     std::optional<std::string> openFileDialog(const FileFilter& filter) override;
     std::optional<std::string> saveFileDialog(const FileFilter& filter) override;
-    void openWithViewer(const std::string& path) override;
+    bool openWithViewer(const std::string& path) override;
     void playEffect(const std::string& path, const SoundCue& cue) override;
     void playMusicLoop(const std::string& path) override;
     void stopMusic() override;

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 
+#include "core/basics/random.h"
+#include "core/state/codes.h"
 #include "core/window/input_lock.h"
 #include "core/window/sound.h"
 #include "game/events/events.h"
 #include "game/events/window_events.h"
+#include "support/battle_fixture.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -112,11 +115,39 @@ TEST_F(WindowTest, TogglesFlipOnlyTheirOwnMark) {
 }
 
 TEST_F(WindowTest, HelpItemsOpenTheirFilesFromTheProgramFolder) {
+    const WindowModel before = win();
+    fake.clearTranscript();
     events::menu(M::OperationGuide);
     events::menu(M::StrategyGuide);
     events::menu(M::Appendix);
     EXPECT_EQ(fake.viewerOpens,
               (std::vector<std::string>{"/game/readme.txt", "/game/guide.txt", "/game/ps.txt"}));
+    // Opened: the viewer shows the file and the game says nothing of it.
+    EXPECT_TRUE(fake.boxes.empty());
+    EXPECT_TRUE(fake.transcriptSoFar().empty());
+    EXPECT_EQ(win(), before);
+}
+
+TEST_F(WindowTest, AHelpFileThatCannotBeOpenedIsToldInABoxNamingIt) {
+    fake.viewerFails = true;
+    win().showText("标题页");
+    const WindowModel before = win();
+    fake.clearTranscript();
+    events::menu(M::OperationGuide);
+    events::menu(M::StrategyGuide);
+    events::menu(M::Appendix);
+    EXPECT_EQ(fake.viewerOpens,
+              (std::vector<std::string>{"/game/readme.txt", "/game/guide.txt", "/game/ps.txt"}));
+    // One plain box for each item, as it is chosen, and nothing else.
+    EXPECT_EQ(fake.transcriptSoFar(), (std::vector<std::string>{
+                                          "box 信息：: 无法打开帮助文件：/game/readme.txt",
+                                          "box 信息：: 无法打开帮助文件：/game/guide.txt",
+                                          "box 信息：: 无法打开帮助文件：/game/ps.txt",
+                                      }));
+    for (const ShownBox& box : fake.boxes)
+        EXPECT_EQ(box.buttons, Buttons::Ok);
+    EXPECT_EQ(win(), before);
+    EXPECT_EQ(game.currentMusic, "begin");
 }
 
 TEST_F(WindowTest, AboutBoxNamesTitleVersionAndMaker) {
@@ -174,6 +205,60 @@ TEST_F(WindowTest, SettingsAndHelpStayUsableWhileTheBusyTimerRuns) {
     EXPECT_TRUE(win().usable(M::Music));
     EXPECT_TRUE(win().usable(M::MoveInfoNone));
     EXPECT_TRUE(win().usable(M::About));
+}
+
+class HelpInBattleTest : public BattleTest {
+  protected:
+    struct Played {
+        std::vector<std::string> transcript;
+        WindowModel window;
+    };
+    // The monk alone on the tiny stage takes a 金疮药 with the battle boxes off, so that his
+    // action ends through the busy timer; with `help`, the operation guide is chosen while
+    // it runs. Ticks until the timer stops for the player's next command.
+    Played takeAPotion(bool help) {
+        fixRandomSeed(20261212);
+        battle_fixture::beginTinyBattle();
+        setBattleInfo(false);
+        game.items[1].count = 1;
+        win().announcements.clear(); // what the window has spoken by now
+        fake.clearTranscript();
+        battle_fixture::menu(M::UseItem);
+        EXPECT_TRUE(battle_fixture::chooseValue(ChoiceCode::item.value(1)));
+        EXPECT_EQ(win().busyTimerPeriod, BusyPeriod::action);
+        EXPECT_TRUE(inputLocked());
+        if (help) {
+            const WindowModel before = win();
+            const auto boxes = fake.boxes.size();
+            events::menu(M::OperationGuide);
+            EXPECT_EQ(fake.viewerOpens.back(), "/game/readme.txt");
+            EXPECT_EQ(fake.boxes.size(), boxes + 1);
+            EXPECT_EQ(fake.boxes.back().text, "无法打开帮助文件：/game/readme.txt");
+            EXPECT_EQ(win(), before); // the timer runs on and every control stays locked
+        }
+        for (int ticks = 0; win().busyTimerPeriod != 0 && ticks < 200; ++ticks)
+            events::busyTimer();
+        EXPECT_EQ(win().busyTimerPeriod, 0);
+        return {fake.transcriptSoFar(), win()};
+    }
+};
+
+// The help items answer in the middle of an action, and the box told there leaves the
+// battle to go on exactly as it would have without it.
+TEST_F(HelpInBattleTest, ABoxForHelpThatCannotOpenLeavesTheActionToEndAsItWould) {
+    fake.viewerFails = true;
+    const Played plain = takeAPotion(false);
+    const Played withHelp = takeAPotion(true);
+
+    std::vector<std::string> withoutTheBox;
+    for (const std::string& line : withHelp.transcript)
+        if (line != "box 信息：: 无法打开帮助文件：/game/readme.txt") withoutTheBox.push_back(line);
+    EXPECT_EQ(withoutTheBox.size() + 1, withHelp.transcript.size());
+    EXPECT_TRUE(saw(plain.transcript, "sound: eat"));
+
+    EXPECT_EQ(withoutTheBox, plain.transcript);
+    EXPECT_EQ(withHelp.window, plain.window);
+    EXPECT_TRUE(withHelp.window.choiceList.enabled || withHelp.window.actionList.enabled);
 }
 
 } // namespace
