@@ -111,7 +111,7 @@ class Lexer {
     }
 
     Token make(TokenKind kind, std::size_t start) const {
-        return {kind, text_.substr(start, i_ - start), lineAt(start), false};
+        return {kind, text_.substr(start, i_ - start), lineAt(start), false, start};
     }
 
     // After "#": the directive's name, and for an include the file's name read whole.

@@ -20,9 +20,10 @@ enum class TokenKind {
 
 struct Token {
     TokenKind kind;
-    std::string text; // as written: "\"ban1\"", "<QWidget>", "::"
-    int line;         // the line of the file where the token starts, from 1
-    bool startsLine;  // the first token of its line, once lines are joined and comments gone
+    std::string text;   // as written: "\"ban1\"", "<QWidget>", "::"
+    int line;           // the line of the file where the token starts, from 1
+    bool startsLine;    // the first token of its line, once lines are joined and comments gone
+    std::size_t offset; // where it starts once lines are joined: tokens written together touch
 };
 
 // The tokens of a source file. In a directive that includes ("#" or its digraph "%:",
