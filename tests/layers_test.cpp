@@ -250,7 +250,7 @@ TEST(LayersTest, EveryFileOfSrcStandsInAFolderWithALayer) {
     for (const std::string& file : files) {
         EXPECT_TRUE(layerOf.count(folderOf(file)))
             << file << ": its folder has no layer; give " << folderOf(file)
-            << " its layer here (layerOf) and its row in docs/code-map.md";
+            << " its layer in tests/layers_test.cpp (layerOf) and its row in docs/code-map.md";
         // A link would be read as its own folder's file while it holds another's.
         EXPECT_FALSE(fs::is_symlink(sourceRoot() / file)) << file << " is a link";
     }

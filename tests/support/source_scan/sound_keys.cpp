@@ -842,15 +842,20 @@ class Scanner {
                 all.add(Patterns::unknown());
                 continue;
             }
-            bool designated = false;
-            for (Span part : items(table.file, *inside))
-                if (is(table.file, part.begin, ".") && text(table.file, part.begin + 1) == member &&
+            // A row that names its members ({.code = 2, .sound = "ban2"}) gives the member
+            // by its name, or leaves it at its default.
+            bool designated = false, found = false;
+            for (Span part : items(table.file, *inside)) {
+                if (!is(table.file, part.begin, ".")) continue;
+                designated = true;
+                if (text(table.file, part.begin + 1) == member &&
                     is(table.file, part.begin + 2, "=")) {
                     all.add(eval(table.file, {part.begin + 3, part.end}, depth + 1));
-                    designated = true;
+                    found = true;
                 }
-            if (designated) continue;
-            if (at == table.columns.end()) {
+            }
+            if (found) continue;
+            if (designated || at == table.columns.end()) {
                 all.add(Patterns::unknown());
                 continue;
             }
