@@ -4,25 +4,34 @@
 // the saved games, the kinds of built-in data, the platform's services) stay apart.
 // docs/code-map.md gives the same order.
 //
-// Two readings keep it. The sources: every quoted include is written from src/, and none
-// reaches above its folder's layer or across. The built objects (read with nm): no object
-// of a folder uses a symbol that only a folder above it or beside it defines, so a bare
-// declaration of a higher folder's function, which no include shows, is caught too. A
-// lower folder that declares a way up (a hook the top installs at start-up) defines it
-// itself, and the top's use of it points down: nothing to excuse.
+// Two readings keep it. The sources: every file under src/, whatever its ending, read as
+// the preprocessor reads it; every include names its file plainly, an include of the
+// game's own file is quoted and written from src/, and none that reaches a file of src/,
+// however it is written, reaches above its folder's layer or across. The built objects
+// (read with nm): no object of a folder uses a symbol that only a folder above it or
+// beside it defines, so a bare declaration of a higher folder's function, which no include
+// shows, is caught too; and no folder defines, even weakly, a symbol that a folder above
+// it or beside it defines, so a weak default that the link replaces with the higher code
+// is caught as well. A lower folder that declares a way up (a hook the top installs at
+// start-up) defines it itself, and the top's use of it points down: nothing to excuse.
 #include <cxxabi.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "support/source_scan/tokens.h"
 
 namespace {
 
@@ -81,89 +90,292 @@ std::string where(const std::string& folder, const std::string& from) {
 // ---------------------------------------------------------------------------------------
 // The sources.
 
-struct Include {
-    std::string file;   // from src/, as "battle/flow/rounds.cpp"
-    std::string target; // as written: "core/state/game_state.h", or "<QWidget>"
-};
-
-std::vector<std::string> sourceFiles() {
+// Every file under a folder, whatever its ending, from that folder: "battle/flow/rounds.cpp".
+// A link is listed as it stands, not followed.
+std::vector<std::string> filesUnder(const fs::path& root) {
     std::vector<std::string> files;
-    const fs::path root(GAME_SOURCE_DIR);
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const auto ext = entry.path().extension();
-        if (ext == ".cpp" || ext == ".h")
-            files.push_back(fs::relative(entry.path(), root).generic_string());
-    }
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_symlink() || !entry.is_directory())
+            files.push_back(entry.path().lexically_relative(root).generic_string());
+    std::sort(files.begin(), files.end());
     return files;
 }
 
-std::vector<Include> includes() {
-    const std::regex line(R"re(^\s*#\s*include\s*([<"])([^>"]+)[>"])re");
-    std::vector<Include> found;
-    for (const std::string& file : sourceFiles()) {
-        std::ifstream in(fs::path(GAME_SOURCE_DIR) / file);
-        std::smatch m;
-        for (std::string text; std::getline(in, text);)
-            if (std::regex_search(text, m, line))
-                found.push_back({file, m[1] == "<" ? "<" + m[2].str() + ">" : m[2].str()});
+const fs::path& sourceRoot() {
+    static const fs::path root = fs::path(GAME_SOURCE_DIR).lexically_normal();
+    return root;
+}
+
+std::vector<std::string> sourceFiles() {
+    return filesUnder(sourceRoot());
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Include {
+    std::string file; // from src/, as "battle/flow/rounds.cpp"
+    int line = 0;
+    std::string written; // the directive as written: "#include <QWidget>"
+    std::string name;    // "<QWidget>", "\"core/state/codes.h\"", or empty when unreadable
+    std::string reached; // the file of src/ it reaches, from src/ and made normal, or empty
+
+    std::string where() const { return file + ":" + std::to_string(line); }
+};
+
+// The file of src/ an include reaches, as the compiler looks for it: a quoted name first
+// in the including file's own folder, then (either form) in src/, the game's one folder of
+// includes, searched before the libraries' and the system's. A name that climbs out of
+// src/ and back in, or doubles a slash, reaches the same file as its normal form. Empty
+// when the first file found lies outside src/ or none is found: a library's or the
+// system's header, such as <string>, even where src/ holds a "string" in some folder.
+std::string reachedFile(const fs::path& root, const std::string& file, const std::string& name) {
+    if (name.size() < 2) return {};
+    const std::string path = name.substr(1, name.size() - 2);
+    std::vector<fs::path> tries;
+    if (name.front() == '"') tries.push_back(root / fs::path(file).parent_path() / path);
+    tries.push_back(root / path);
+    for (const fs::path& t : tries) {
+        const fs::path normal = t.lexically_normal();
+        if (!fs::is_regular_file(normal)) continue;
+        const fs::path inside = normal.lexically_relative(root);
+        if (inside.empty() || *inside.begin() == "..") return {};
+        return inside.generic_string();
     }
+    return {};
+}
+
+// Every include directive of the files under root, read from their tokens: comments and
+// strings hold none, a joined line or a comment inside one hides none.
+std::vector<Include> includesUnder(const fs::path& root) {
+    std::vector<Include> found;
+    for (const std::string& file : filesUnder(root))
+        for (const source_scan::IncludeDirective& d :
+             source_scan::includeDirectives(source_scan::tokenize(readFile(root / file))))
+            found.push_back({file, d.line, d.written, d.name, reachedFile(root, file, d.name)});
     return found;
 }
 
-// A quoted include names a file of src/ by its path from there, with no step up or aside:
-// "core/state/codes.h", never "codes.h" or "../../core/state/codes.h".
-bool writtenFromSrc(const std::string& target) {
-    const fs::path path(target);
-    if (path.is_absolute()) return false;
-    for (const auto& part : path)
-        if (part == "." || part == "..") return false;
-    return fs::is_regular_file(fs::path(GAME_SOURCE_DIR) / path);
+const std::vector<Include>& includes() {
+    static const std::vector<Include> found = includesUnder(sourceRoot());
+    return found;
 }
 
-TEST(LayersTest, EveryFolderOfCodeHasItsLayer) {
+// An include names its file plainly: through a macro the check cannot tell what it
+// reaches.
+std::vector<std::string> unreadableIncludes(const std::vector<Include>& found) {
+    std::vector<std::string> faults;
+    for (const Include& inc : found)
+        if (inc.name.empty())
+            faults.push_back(inc.where() + ": \"" + inc.written +
+                             "\" does not name its file plainly; write the file's name in it");
+    return faults;
+}
+
+// An include of the game's own file is quoted and names the file by its path from src/,
+// with no step up or aside, no doubled slash: "core/state/codes.h", never "codes.h",
+// "../../core/state/codes.h" or <core/state/codes.h>. A quoted include names a file of
+// src/.
+std::vector<std::string> includesNotWrittenFromSrc(const std::vector<Include>& found) {
+    std::vector<std::string> faults;
+    for (const Include& inc : found) {
+        if (inc.name.empty()) continue;
+        if (inc.reached.empty()) {
+            if (inc.name.front() == '"')
+                faults.push_back(inc.where() + " includes " + inc.name +
+                                 ", which names no file of src/: write a quoted include as "
+                                 "the file's path from src/");
+            continue;
+        }
+        const std::string fromSrc = "\"" + inc.reached + "\"";
+        if (inc.name != fromSrc)
+            faults.push_back(inc.where() + " includes " + inc.name + ": write it " + fromSrc +
+                             ", in quotes, as the file's path from src/");
+    }
+    return faults;
+}
+
+// Every include that reaches a file of src/, however it is written: to a folder with a
+// layer, the includer's own or one below it.
+std::vector<std::string> includesAboveOrBeside(const std::vector<Include>& found) {
+    std::vector<std::string> faults;
+    for (const Include& inc : found) {
+        if (inc.reached.empty()) continue;
+        const std::string from = folderOf(inc.file), to = folderOf(inc.reached);
+        if (!layerOf.count(to)) {
+            faults.push_back(inc.where() + " includes " + inc.reached + ": " +
+                             (to.empty() ? "src/ itself" : to) + " has no layer");
+            continue;
+        }
+        if (from == to || !layerOf.count(from)) continue;
+        if (layerOf.at(to) >= layerOf.at(from))
+            faults.push_back(inc.where() + " includes " + inc.reached + ": " + to + " stands " +
+                             where(to, from) + from);
+    }
+    return faults;
+}
+
+std::vector<std::string> privateHeadersReached(const std::vector<Include>& found) {
+    std::vector<std::string> faults;
+    for (const Include& inc : found) {
+        const auto kept = privateHeaders.find(inc.reached);
+        if (kept == privateHeaders.end() || folderOf(inc.file) == kept->second) continue;
+        faults.push_back(inc.where() + " includes " + inc.reached + ", which " + kept->second +
+                         " keeps to itself");
+    }
+    return faults;
+}
+
+// Qt, SDL and libsodium, named in either form, outside the platform and the program.
+std::vector<std::string> librariesOutsideThePlatform(const std::vector<Include>& found) {
+    const std::regex library(R"(^[<"](Q[A-Za-z]*|SDL.*|sodium.*)[>"]$)");
+    std::vector<std::string> faults;
+    for (const Include& inc : found)
+        if (inc.file.rfind("platform/", 0) != 0 && inc.file.rfind("app/", 0) != 0 &&
+            std::regex_match(inc.name, library))
+            faults.push_back(inc.where() + " includes " + inc.name);
+    return faults;
+}
+
+void expectNone(const std::vector<std::string>& faults) {
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
+}
+
+TEST(LayersTest, EveryFileOfSrcStandsInAFolderWithALayer) {
     const std::vector<std::string> files = sourceFiles();
     ASSERT_GT(files.size(), 200u);
-    for (const std::string& file : files)
-        EXPECT_TRUE(layerOf.count(folderOf(file))) << file << ": its folder has no layer";
+    for (const std::string& file : files) {
+        EXPECT_TRUE(layerOf.count(folderOf(file)))
+            << file << ": its folder has no layer; give " << folderOf(file)
+            << " its layer in tests/layers_test.cpp (layerOf) and its row in docs/code-map.md";
+        // A link would be read as its own folder's file while it holds another's.
+        EXPECT_FALSE(fs::is_symlink(sourceRoot() / file)) << file << " is a link";
+    }
 }
 
-TEST(LayersTest, EveryQuotedIncludeIsWrittenFromSrc) {
-    for (const Include& inc : includes()) {
-        if (inc.target.front() == '<') continue;
-        EXPECT_TRUE(writtenFromSrc(inc.target))
-            << inc.file << " includes \"" << inc.target
-            << "\": write a quoted include as the file's path from src/";
-    }
+TEST(LayersTest, EveryIncludeNamesItsFilePlainly) {
+    ASSERT_GT(includes().size(), 500u);
+    expectNone(unreadableIncludes(includes()));
+}
+
+TEST(LayersTest, EveryIncludeOfTheGamesOwnFilesIsWrittenFromSrc) {
+    expectNone(includesNotWrittenFromSrc(includes()));
 }
 
 TEST(LayersTest, NoFileIncludesAFolderAboveItsOwnOrBesideIt) {
-    for (const Include& inc : includes()) {
-        if (inc.target.front() == '<') continue;
-        const std::string from = folderOf(inc.file), to = folderOf(inc.target);
-        if (from == to || !layerOf.count(from) || !layerOf.count(to)) continue;
-        EXPECT_LT(layerOf.at(to), layerOf.at(from))
-            << inc.file << " includes " << inc.target << ": " << to << " stands " << where(to, from)
-            << from;
-    }
+    expectNone(includesAboveOrBeside(includes()));
 }
 
 TEST(LayersTest, AFolderKeepsItsPrivateHeadersToItself) {
-    for (const Include& inc : includes()) {
-        const auto kept = privateHeaders.find(inc.target);
-        if (kept == privateHeaders.end()) continue;
-        EXPECT_EQ(folderOf(inc.file), kept->second)
-            << inc.file << " includes " << inc.target << ", which " << kept->second
-            << " keeps to itself";
-    }
+    expectNone(privateHeadersReached(includes()));
 }
 
 TEST(LayersTest, OnlyThePlatformIncludesTheWindowSoundAndCryptoLibraries) {
-    const std::regex library(R"(^<(Q[A-Za-z]*|SDL.*|sodium.*)>$)");
-    for (const Include& inc : includes()) {
-        if (inc.file.rfind("platform/", 0) == 0 || inc.file.rfind("app/", 0) == 0) continue;
-        EXPECT_FALSE(std::regex_match(inc.target, library))
-            << inc.file << " includes " << inc.target;
+    expectNone(librariesOutsideThePlatform(includes()));
+}
+
+// A few files of a game of their own, in a folder of the test's own.
+class SmallTree {
+  public:
+    SmallTree() {
+        static int trees = 0;
+        root_ = fs::temp_directory_path() /
+                ("layers_test_" + std::to_string(getpid()) + "_" + std::to_string(++trees));
+        fs::remove_all(root_);
     }
+    ~SmallTree() { fs::remove_all(root_); }
+    void write(const std::string& file, const std::string& text) {
+        fs::create_directories((root_ / file).parent_path());
+        std::ofstream(root_ / file, std::ios::binary) << text;
+    }
+    std::vector<Include> includes() const { return includesUnder(root_); }
+
+  private:
+    fs::path root_;
+};
+
+// The ways an include has been slipped past the check, each read as the compiler reads it.
+TEST(LayersTest, AnIncludeIsReadAsTheCompilerReadsIt) {
+    SmallTree tree;
+    for (const char* header : {"game/events/routing.h", "battle/flow/battle_steps.h",
+                               "save/saved_games.h", "core/basics/random.h"})
+        tree.write(header, "#pragma once\n");
+    tree.write("battle/units/defeat.cpp",
+               // Lines 1 to 9 hold no include: a comment, a string, a raw string, and "#"
+               // after other tokens on its line.
+               "// #include \"game/events/routing.h\" in a comment\n"
+               "/* nor\n#include \"game/events/routing.h\"\n in a longer one */\n"
+               "const char* s = \"#include \\\"game/events/routing.h\\\"\";\n"
+               "const char* r = R\"(\n#include \"game/events/routing.h\"\n)\";\n"
+               "int x; # include \"game/events/routing.h\"\n"
+               "#include \"core/basics/random.h\"\n"
+               "#include <game/events/routing.h>\n"
+               "#include \"battle/flow//battle_steps.h\"\n"
+               "#define SAVES \"save/saved_games.h\"\n"
+               "#include SAVES\n"
+               "#include/**/\"save/saved_games.h\"\n"
+               "#  include \"../../game/events/routing.h\"\n"
+               "%:include \"game/events/routing.h\"\n"
+               "#inc\\\nlude \"game/events/routing.h\"\n"
+               "/* a comment first */ #include \\\n <save/saved_games.h>\n");
+    tree.write("core/basics/higher.inc", "#include \"game/events/routing.h\"\n");
+    // <random.h> is the system's: src/ has no random.h of its own, only one in a folder,
+    // which the quoted name beside it reaches.
+    tree.write("core/basics/random.cpp", "#include <random.h>\n#include \"random.h\"\n");
+    tree.write("data/loose/table.h", "#pragma once\n");
+    tree.write("data/rows.cpp", "#include \"data/loose/table.h\"\n");
+    const std::vector<Include> found = tree.includes();
+
+    EXPECT_EQ(unreadableIncludes(found),
+              std::vector<std::string>{"battle/units/defeat.cpp:14: \"#include SAVES\" does not "
+                                       "name its file plainly; write the file's name in it"});
+    EXPECT_EQ(includesNotWrittenFromSrc(found),
+              (std::vector<std::string>{
+                  "battle/units/defeat.cpp:11 includes <game/events/routing.h>: write it "
+                  "\"game/events/routing.h\", in quotes, as the file's path from src/",
+                  "battle/units/defeat.cpp:12 includes \"battle/flow//battle_steps.h\": write "
+                  "it \"battle/flow/battle_steps.h\", in quotes, as the file's path from src/",
+                  "battle/units/defeat.cpp:16 includes \"../../game/events/routing.h\": write "
+                  "it \"game/events/routing.h\", in quotes, as the file's path from src/",
+                  "battle/units/defeat.cpp:20 includes <save/saved_games.h>: write it "
+                  "\"save/saved_games.h\", in quotes, as the file's path from src/",
+                  "core/basics/random.cpp:2 includes \"random.h\": write it "
+                  "\"core/basics/random.h\", in quotes, as the file's path from src/",
+              }));
+    EXPECT_EQ(includesAboveOrBeside(found),
+              (std::vector<std::string>{
+                  "battle/units/defeat.cpp:11 includes game/events/routing.h: game/events "
+                  "stands above battle/units",
+                  "battle/units/defeat.cpp:12 includes battle/flow/battle_steps.h: battle/flow "
+                  "stands above battle/units",
+                  "battle/units/defeat.cpp:15 includes save/saved_games.h: save stands above "
+                  "battle/units",
+                  "battle/units/defeat.cpp:16 includes game/events/routing.h: game/events "
+                  "stands above battle/units",
+                  "battle/units/defeat.cpp:17 includes game/events/routing.h: game/events "
+                  "stands above battle/units",
+                  "battle/units/defeat.cpp:18 includes game/events/routing.h: game/events "
+                  "stands above battle/units",
+                  "battle/units/defeat.cpp:20 includes save/saved_games.h: save stands above "
+                  "battle/units",
+                  "core/basics/higher.inc:1 includes game/events/routing.h: game/events stands "
+                  "above core/basics",
+                  "data/rows.cpp:1 includes data/loose/table.h: data/loose has no layer",
+              }));
+    EXPECT_EQ(privateHeadersReached(found),
+              std::vector<std::string>{"battle/units/defeat.cpp:12 includes "
+                                       "battle/flow/battle_steps.h, which battle/flow keeps to "
+                                       "itself"});
+
+    SmallTree libraries;
+    libraries.write("town/shop.cpp", "#include \"QWidget\"\n#include <SDL.h>\n#include <string>\n");
+    libraries.write("platform/qt/main_window.cpp", "#include <QWidget>\n");
+    EXPECT_EQ(librariesOutsideThePlatform(libraries.includes()),
+              (std::vector<std::string>{"town/shop.cpp:1 includes \"QWidget\"",
+                                        "town/shop.cpp:2 includes <SDL.h>"}));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -176,6 +388,7 @@ TEST(LayersTest, OnlyThePlatformIncludesTheWindowSoundAndCryptoLibraries) {
 struct ObjectSymbols {
     std::string source; // from src/: "battle/units/defeat.cpp"
     std::vector<std::string> defined, used;
+    std::set<std::string> weak{}; // those of `defined` that the link may replace
 };
 
 std::string demangled(const std::string& symbol) {
@@ -211,7 +424,7 @@ std::map<std::string, std::set<std::string>> definers(const std::vector<ObjectSy
 
 // Every use of a symbol that no folder at or below the user's defines, while a folder
 // above it or beside it does. A symbol that no object of the game defines comes from the
-// libraries. Folders without a layer are left to EveryFolderOfCodeHasItsLayer.
+// libraries. Folders without a layer are left to EveryFileOfSrcStandsInAFolderWithALayer.
 std::vector<std::string> linkFaults(const std::vector<ObjectSymbols>& objects) {
     const auto definedIn = definers(objects);
     std::vector<std::string> faults;
@@ -244,6 +457,36 @@ std::set<std::string> declaredNames(const std::string& header) {
     for (std::string line; std::getline(in, line);)
         if (std::regex_search(line, m, declaration)) names.insert(m[1]);
     return names;
+}
+
+// Every symbol a folder defines, weakly or not, that a folder above it or beside it
+// defines in full. A weak default below is replaced at the link by the code above, so the
+// lower folder calls up through it while its objects use nothing of the higher folder's;
+// a second full definition is no better. An inline function is weak wherever it is
+// defined: no fault.
+std::vector<std::string> redefinitionFaults(const std::vector<ObjectSymbols>& objects) {
+    std::map<std::string, std::set<std::string>> fullyDefinedIn;
+    for (const ObjectSymbols& o : objects)
+        for (const std::string& s : o.defined)
+            if (!o.weak.count(s)) fullyDefinedIn[s].insert(folderOf(o.source));
+    std::vector<std::string> faults;
+    for (const ObjectSymbols& o : objects) {
+        const std::string from = folderOf(o.source);
+        if (!layerOf.count(from)) continue;
+        for (const std::string& s : o.defined) {
+            const auto found = fullyDefinedIn.find(s);
+            if (found == fullyDefinedIn.end()) continue;
+            for (const std::string& to : found->second) {
+                if (to == from || (layerOf.count(to) && layerOf.at(to) < layerOf.at(from)))
+                    continue;
+                faults.push_back(o.source + " defines " + demangled(s) +
+                                 (o.weak.count(s) ? " weakly" : "") + ", which " + to +
+                                 " defines too, and " + to + " stands " +
+                                 (layerOf.count(to) ? where(to, from) : "apart from ") + from);
+            }
+        }
+    }
+    return faults;
 }
 
 // The functions only a folder's private header declares.
@@ -302,7 +545,12 @@ ObjectSymbols readObject(const std::string& object, const std::string& source) {
         char name[4000], kind[8];
         if (std::sscanf(buffer, "%3999s %7s", name, kind) != 2) continue;
         const std::string k = kind;
-        (k == "U" || k == "w" || k == "v" ? symbols.used : symbols.defined).push_back(name);
+        if (k == "U" || k == "w" || k == "v") {
+            symbols.used.push_back(name);
+            continue;
+        }
+        symbols.defined.push_back(name);
+        if (k == "W" || k == "V" || k == "u") symbols.weak.insert(name);
     }
     return symbols;
 }
@@ -329,19 +577,63 @@ const std::vector<ObjectSymbols>& gameObjects() {
     return objects;
 }
 
+// Every file of src/ that the compiler would take as code of its own has an object the
+// build made, and every object has its file: so the check of the objects sees the whole
+// game. The build compiles the .cpp files under the folders the top CMakeLists.txt lists.
+std::vector<std::string> unbuiltSources(const std::vector<std::string>& files,
+                                        const std::vector<ObjectSymbols>& objects) {
+    const std::set<std::string> code = {".c", ".cc", ".cp", ".cpp", ".cxx", ".c++", ".C", ".CPP"};
+    std::set<std::string> built;
+    for (const ObjectSymbols& o : objects)
+        built.insert(o.source);
+    std::vector<std::string> faults;
+    for (const std::string& file : files) {
+        const std::string ending = fs::path(file).extension().string();
+        if (!code.count(ending) || built.erase(file)) continue;
+        if (ending != ".cpp")
+            faults.push_back("src/" + file + " is code the build does not compile: name it .cpp");
+        else
+            faults.push_back("src/" + file + " has no built object: give its folder " +
+                             folderOf(file) + "/ its line in the top CMakeLists.txt, among the " +
+                             "source folders of game_core or game_platform, and build again");
+    }
+    for (const std::string& gone : built)
+        faults.push_back("an object was built from src/" + gone +
+                         ", which is gone: configure the build again");
+    return faults;
+}
+
 TEST(LinkLayersTest, NoObjectUsesASymbolDefinedOnlyAboveOrBesideItsFolder) {
     const std::vector<ObjectSymbols>& objects = gameObjects();
-    // Every file of code is built and read: the check sees the whole game.
-    std::size_t sources = 0;
-    for (const std::string& file : sourceFiles())
-        sources += fs::path(file).extension() == ".cpp";
-    ASSERT_EQ(objects.size(), sources);
+    // Every file of code is built and read: the check sees the whole game, or nothing.
+    const std::vector<std::string> unbuilt = unbuiltSources(sourceFiles(), objects);
+    expectNone(unbuilt);
+    if (!unbuilt.empty()) return;
     std::size_t defined = 0;
     for (const ObjectSymbols& o : objects)
         defined += o.defined.size();
     ASSERT_GT(defined, 1000u) << "nm listed no symbols";
     for (const std::string& fault : linkFaults(objects))
         ADD_FAILURE() << fault;
+}
+
+TEST(LinkLayersTest, NoFolderDefinesWhatAFolderAboveOrBesideItDefines) {
+    expectNone(redefinitionFaults(gameObjects()));
+}
+
+TEST(LinkLayersTest, AFileOfCodeWithoutItsObjectIsNamedWithWhatToDo) {
+    const std::vector<ObjectSymbols> built = {{"battle/flow/rounds.cpp", {}, {}},
+                                              {"battle/flow/gone.cpp", {}, {}}};
+    EXPECT_EQ(unbuiltSources({"battle/flow/rounds.cpp", "battle/flow/rounds.h", "tools/maker.cpp",
+                              "battle/units/side.cc", "core/basics/higher.inc"},
+                             built),
+              (std::vector<std::string>{
+                  "src/tools/maker.cpp has no built object: give its folder tools/ its line in "
+                  "the top CMakeLists.txt, among the source folders of game_core or "
+                  "game_platform, and build again",
+                  "src/battle/units/side.cc is code the build does not compile: name it .cpp",
+                  "an object was built from src/battle/flow/gone.cpp, which is gone: configure "
+                  "the build again"}));
 }
 
 TEST(LinkLayersTest, APrivateHeadersFunctionsAreUsedOnlyInItsFolder) {
@@ -366,11 +658,12 @@ TEST(LinkLayersTest, TheRuleTellsAWayUpFromABareDeclaration) {
         {"game/events/connect_game.cpp", {}, {installStoryWay, showTownMenu}},
         {"battle/flow/outcome.cpp", {}, {continueStoryAt}},
         // An inline function of a low header, compiled into each object that calls it.
-        {"core/basics/text.cpp", {tableAt}, {}},
-        {"town/shop.cpp", {tableAt}, {}},
-        {"save/save_apply.cpp", {tableAt, saveGame}, {}},
+        {"core/basics/text.cpp", {tableAt}, {}, {tableAt}},
+        {"town/shop.cpp", {tableAt}, {}, {tableAt}},
+        {"save/save_apply.cpp", {tableAt, saveGame}, {}, {tableAt}},
     };
     EXPECT_TRUE(linkFaults(game).empty());
+    EXPECT_TRUE(redefinitionFaults(game).empty());
 
     auto bareDeclaration = game;
     bareDeclaration.push_back({"battle/units/defeat.cpp", {}, {showTownMenu}});
@@ -391,6 +684,22 @@ TEST(LinkLayersTest, TheRuleTellsAWayUpFromABareDeclaration) {
                          "which stands above battle/units");
     EXPECT_EQ(faults[1], "town/travel.cpp uses saveGame(), defined in save, which stands "
                          "beside town");
+
+    // A weak default of the story's function below it, which the link replaces: the
+    // battle's calls go up to the story while its object uses nothing. And a folder that
+    // defines in full what one beside it defines.
+    auto weakDefault = game;
+    weakDefault.push_back({"battle/units/defeat.cpp", {showTownMenu}, {}, {showTownMenu}});
+    weakDefault.push_back({"town/shop.cpp", {saveGame}, {}});
+    EXPECT_TRUE(linkFaults(weakDefault).empty());
+    EXPECT_EQ(redefinitionFaults(weakDefault),
+              (std::vector<std::string>{
+                  "save/save_apply.cpp defines saveGame(), which town defines too, and town "
+                  "stands beside save",
+                  "battle/units/defeat.cpp defines showTownMenu(int) weakly, which game/story "
+                  "defines too, and game/story stands above battle/units",
+                  "town/shop.cpp defines saveGame(), which save defines too, and save stands "
+                  "beside town"}));
 
     auto stepsUsed = game;
     stepsUsed.push_back({"battle/flow/rounds.cpp", {"_Z9beginTurni"}, {}});

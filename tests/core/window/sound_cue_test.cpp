@@ -6,9 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/state/game_state.h"
 #include "core/window/sound.h"
@@ -16,41 +17,213 @@
 #include "data/maps/stage_maps.h"
 #include "support/game_fixture.h"
 #include "support/play/stages.h"
+#include "support/source_scan/sound_keys.h"
+
+namespace source_scan {
+// For the test output: battle/units/defeat.cpp:59 ending "die"
+void PrintTo(const SoundKeyUse& use, std::ostream* out) {
+    *out << use.file << ":" << use.line << " " << pieceName(use.piece) << " \"" << use.key << "\"";
+}
+} // namespace source_scan
 
 namespace {
 
 using SoundCueTest = TablesTest;
+using source_scan::KeyPiece;
+using source_scan::SoundKeyUse;
 
-// The sound keys the game's code names itself, read from its sources: the literals on the
-// lines that play, queue or pass on a sound. The tables' keys are not in the code.
-std::set<std::string> keysNamedInCode() {
-    namespace fs = std::filesystem;
-    const std::regex soundLine(
-        R"(playSound\(|soundOrQueue\(|announce\(|refuse\(|finishSwap\(|moveViewCursor\(|sound = )");
-    const std::regex literal(R"re("([a-z]+[0-9]*)")re");
-    std::set<std::string> keys;
-    for (const char* folder : {"core", "battle", "town", "save", "game"})
-        for (const auto& entry :
-             fs::recursive_directory_iterator(fs::path(GAME_SOURCE_DIR) / folder)) {
-            if (entry.path().extension() != ".cpp") continue;
-            std::ifstream in(entry.path());
-            for (std::string line; std::getline(in, line);) {
-                if (!std::regex_search(line, soundLine)) continue;
-                for (std::sregex_iterator m(line.begin(), line.end(), literal), end; m != end; ++m)
-                    keys.insert((*m)[1]);
-            }
-        }
-    return keys;
+// The sound keys the game's code names itself, read from all its sources where they are
+// played, queued or passed on, whatever their spelling (support/source_scan/sound_keys.h).
+// The tables' keys are not in the code: the tests below read them from the built tables.
+const std::vector<SoundKeyUse>& keysInCode() {
+    static const std::vector<SoundKeyUse> uses =
+        source_scan::soundKeysNamed(source_scan::filesUnder(GAME_SOURCE_DIR));
+    return uses;
+}
+
+// Why a literal that the code plays, queues or passes on as a sound gives no cue, or
+// nothing when it gives one. An ending gives one when it ends a key of a kind after some
+// voice, weapon or terrain of the tables ("0" after a weapon's sound).
+std::string withoutKind(const SoundKeyUse& use) {
+    const std::string at = use.file + ":" + std::to_string(use.line) + ": \"" + use.key + "\"";
+    switch (use.piece) {
+    case KeyPiece::Whole:
+        if (cueOf(use.key).kind != CueKind::None) return {};
+        return at + " is played with no kind of cue: give it its kind in fixedKeys "
+                    "(core/window/sound_cue.cpp)";
+    case KeyPiece::Ending: {
+        if (cueOf(use.key).kind != CueKind::None) return {};
+        std::set<std::string> heads;
+        for (const CharacterRecord& c : game.catalogue)
+            heads.insert({c.voice, c.altVoice, c.formVoice});
+        for (const WeaponClassRecord& c : game.weaponClasses)
+            heads.insert(c.sound);
+        for (const MapCell& kind : game.terrainKinds)
+            heads.insert(kind.soundKey);
+        heads.erase("");
+        for (const std::string& head : heads)
+            if (cueOf(head + use.key).kind != CueKind::None) return {};
+        return at + " ends a sound key with no kind of cue after any voice, weapon or terrain "
+                    "of the tables: give the ending its kind in sound_cue.cpp";
+    }
+    case KeyPiece::Head:
+    case KeyPiece::Middle:
+        break;
+    }
+    return at + " is the " + source_scan::pieceName(use.piece) +
+           " of a sound key whose other pieces are made as the game runs, so no test can " +
+           "tell its cue: play the whole key";
 }
 
 TEST_F(SoundCueTest, EveryKeyTheCodeNamesHasAKind) {
-    const std::set<std::string> keys = keysNamedInCode();
-    // The scan sees the keys whichever way the code passes them on.
-    for (const char* seen : {"hitwall", "ban3", "upclass", "button1", "changeweapon", "upthing",
-                             "trap", "discover", "airstep", "dodge1", "save", "finish"})
+    std::set<std::string> keys;
+    for (const SoundKeyUse& use : keysInCode())
+        keys.insert(use.key);
+    // The scan sees the keys whichever way the code passes them on: played, refused,
+    // announced, with the view cursor, swapped, queued, set aside in a variable, chosen by
+    // a condition, written into a member that is played, or ending a record's key.
+    for (const char* seen : {"hitwall",      "ban3",    "upclass", "upgrade",  "button1",
+                             "changeweapon", "upthing", "trap",    "discover", "airstep",
+                             "flystep",      "dodge1",  "dodge2",  "save",     "finish",
+                             "swallow",      "hey",     "die",     "yell",     "0"})
         EXPECT_TRUE(keys.contains(seen)) << seen;
-    for (const std::string& key : keys)
-        EXPECT_NE(cueOf(key).kind, CueKind::None) << key;
+    for (const SoundKeyUse& use : keysInCode())
+        if (const std::string fault = withoutKind(use); !fault.empty()) ADD_FAILURE() << fault;
+}
+
+// The scan on a small game of its own: each way a key reaches a sound.
+TEST(SoundKeyScanTest, FindsAKeyEveryWayTheCodePlaysQueuesOrPassesItOn) {
+    const std::vector<source_scan::SourceFile> files = {
+        {"battle/battle_info.h", R"src(
+void announce(const std::string& soundKey, SoundQueueSlot slot, const std::string& message);
+void refuse(const std::string& soundKey, const std::string& message = {});
+void refuseQuietly(const std::string& soundKey = "ban4");
+)src"},
+        {"battle/battle_info.cpp", R"src(
+void announce(const std::string& soundKey, SoundQueueSlot slot, const std::string& message) {
+    if (battleInfoOn()) {
+        playSound(soundKey);
+        showMessage(message);
+    } else {
+        game.soundQueue[slot] = soundKey;
+    }
+}
+void refuse(const std::string& soundKey, const std::string& message) {
+    playSound(soundKey);
+    if (!message.empty()) showMessage(message);
+}
+void refuseQuietly(const std::string& soundKey) { refuse(soundKey); }
+)src"},
+        {"core/window/window_model.h", R"src(
+struct WindowModel {
+    void announce(const std::string& newText);
+    void showText(const std::string& t) { announce(t); }
+};
+)src"},
+        {"town/inventory.cpp", R"src(
+namespace {
+void refuse(const std::string& message) {
+    playSound("ban3");
+    showMessage(message);
+}
+} // namespace
+void sell() {
+    refuse("武器正在使用中，不能卖出！");
+    win().announce("卖出了。");
+    win().showText("卖出了。");
+}
+)src"},
+        {"battle/units/experience.cpp", R"src(
+void gain(CharacterRecord& c) {
+    const char* sound = "upgrade";
+    while (more()) sound = classLevel(c.level) ? "upclass" : "upgrade";
+    announce(sound, levelUpSlot, c.name + "升级了！");
+    refuse("ban" + std::to_string(c.level));
+    refuseQuietly();
+}
+)src"},
+        {"battle/combat/blow.cpp", R"src(
+struct Outcome {
+    std::string hitSound;
+    std::string yell = "ouch";
+};
+const std::string& forRoute(const std::string& plain, const std::string& alternative) {
+    return demonMonk() ? alternative : plain;
+}
+void sayHey(const std::string& voice) { playSound(voice + "hey"); }
+void blow(Outcome& outcome, const WeaponClassRecord& weapon, bool special, int level) {
+    outcome.hitSound = weapon.sound + (special ? std::string("0") : std::to_string(level));
+    playSound(outcome.hitSound);
+    playSound(outcome.yell);
+    playSound(forRoute(node.sound, "rebornalt"));
+    sayHey("xiaoming");
+    sayHey(unit.voice);
+    playSound(
+        up ? "flystep"
+           : "airstep");
+    game.soundQueue[giantSlot] = "change" "giant";
+}
+)src"},
+        {"battle/flow/tables.cpp", R"src(
+#define PLAY(key) playSound(key)
+#define WALL_SOUND "hitwall"
+constexpr const char* steps[] = {"step1", u8"step2"};
+struct Refusal {
+    int code;
+    const char* sound;
+};
+constexpr Refusal refusals[] = {{1, "ban1"}, {.code = 2, .sound = "ban2"}};
+void table(int c, int i) {
+    static constexpr struct {
+        const char* what;
+        const char* sound;
+    } finds[] = {{"门", "discover"}};
+    for (const Refusal& r : refusals)
+        if (r.code == c) playSound(r.sound);
+    for (const auto& [what, sound] : finds) playSound(sound);
+    playSound(steps[i]);
+    const auto cue = [](const std::string& k) { playSound(k); };
+    cue("lambdakey");
+    PLAY("macrokey");
+    playSound(WALL_SOUND);
+    // playSound("commented");
+    showMessage("playSound(\"quoted\")");
+    playSound(R"(talisman_up)");
+    const int many = 1'000; const char quote = '"'; playSound("afterquote");
+}
+)src"},
+    };
+    const auto key = [](const char* file, int line, const char* k, KeyPiece piece) {
+        return SoundKeyUse{file, line, k, piece};
+    };
+    const KeyPiece whole = KeyPiece::Whole, ending = KeyPiece::Ending, head = KeyPiece::Head;
+    EXPECT_EQ(source_scan::soundKeysNamed(files),
+              (std::vector<SoundKeyUse>{
+                  key("battle/battle_info.h", 4, "ban4", whole),
+                  key("battle/combat/blow.cpp", 4, "ouch", whole),
+                  key("battle/combat/blow.cpp", 9, "hey", ending),
+                  key("battle/combat/blow.cpp", 11, "0", ending),
+                  key("battle/combat/blow.cpp", 14, "rebornalt", whole),
+                  key("battle/combat/blow.cpp", 15, "xiaominghey", whole),
+                  key("battle/combat/blow.cpp", 18, "flystep", whole),
+                  key("battle/combat/blow.cpp", 19, "airstep", whole),
+                  key("battle/combat/blow.cpp", 20, "changegiant", whole),
+                  key("battle/flow/tables.cpp", 3, "hitwall", whole),
+                  key("battle/flow/tables.cpp", 4, "step1", whole),
+                  key("battle/flow/tables.cpp", 4, "step2", whole),
+                  key("battle/flow/tables.cpp", 9, "ban1", whole),
+                  key("battle/flow/tables.cpp", 9, "ban2", whole),
+                  key("battle/flow/tables.cpp", 14, "discover", whole),
+                  key("battle/flow/tables.cpp", 20, "lambdakey", whole),
+                  key("battle/flow/tables.cpp", 21, "macrokey", whole),
+                  key("battle/flow/tables.cpp", 25, "talisman_up", whole),
+                  key("battle/flow/tables.cpp", 26, "afterquote", whole),
+                  key("battle/units/experience.cpp", 3, "upgrade", whole),
+                  key("battle/units/experience.cpp", 4, "upclass", whole),
+                  key("battle/units/experience.cpp", 4, "upgrade", whole),
+                  key("battle/units/experience.cpp", 6, "ban", head),
+                  key("town/inventory.cpp", 4, "ban3", whole),
+              }));
 }
 
 TEST_F(SoundCueTest, EveryKeyComposedFromTheTablesHasTheKindOfItsEnding) {
