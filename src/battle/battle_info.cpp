@@ -12,7 +12,7 @@ bool otherInfoOn() {
     return window().checked(MenuItem::OtherInfo);
 }
 
-void announce(const std::string& soundKey, SoundQueueSlot slot, const std::string& message) {
+void tellBattleEvent(const std::string& soundKey, SoundQueueSlot slot, const std::string& message) {
     if (battleInfoOn()) {
         playSound(soundKey);
         showMessage(message);

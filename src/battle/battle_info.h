@@ -14,7 +14,7 @@ bool battleInfoOn();
 bool otherInfoOn();
 
 // Plays the sound and shows the message, or queues the sound, as battle info says.
-void announce(const std::string& soundKey, SoundQueueSlot slot, const std::string& message);
+void tellBattleEvent(const std::string& soundKey, SoundQueueSlot slot, const std::string& message);
 
 // A refusal: the sound, then the message in a box only while "其它信息(&E)" is checked
 // (an empty message shows nothing).

@@ -86,9 +86,9 @@ TEST_F(ScreenReaderTest, ATurnedPageIsToldOnceAndSpokenWhole) {
     EXPECT_EQ(told(), Heard{});
 
     // Texts marked together are all spoken, in their order.
-    win().announce("甲");
-    win().announce("乙");
-    win().announce("丙");
+    win().markToSpeak("甲");
+    win().markToSpeak("乙");
+    win().markToSpeak("丙");
     view->render();
     EXPECT_EQ(told(), (Heard{"say 甲", "say 乙", "say 丙"}));
 }

@@ -149,9 +149,9 @@ void ScriptedPlatform::noteText() {
         if (!row.empty()) transcript.push_back("row: " + row);
     }
     // What the window would speak now: the texts marked since the last look.
-    if (w.announcements.size() < heardUpTo_) heardUpTo_ = 0;
-    for (; heardUpTo_ < w.announcements.size(); ++heardUpTo_)
-        transcript.push_back("said: " + w.announcements[heardUpTo_]);
+    if (w.toSpeak.size() < heardUpTo_) heardUpTo_ = 0;
+    for (; heardUpTo_ < w.toSpeak.size(); ++heardUpTo_)
+        transcript.push_back("said: " + w.toSpeak[heardUpTo_]);
 }
 
 const std::vector<std::string>& ScriptedPlatform::transcriptSoFar() {
@@ -161,7 +161,7 @@ const std::vector<std::string>& ScriptedPlatform::transcriptSoFar() {
 
 void ScriptedPlatform::clearTranscript() {
     shownText_ = window().text;
-    heardUpTo_ = window().announcements.size();
+    heardUpTo_ = window().toSpeak.size();
     shownRow_.clear();
     transcript.clear();
 }

@@ -59,7 +59,7 @@ TEST_F(ItemDescriptionTest, OnlyTheItemRowsOfTheBattleListAreDescribed) {
     describeChoice(8001);
     EXPECT_TRUE(window().textEnabled);
     EXPECT_EQ(window().text, describeItem(1));
-    EXPECT_EQ(window().announcements.back(), describeItem(1));
+    EXPECT_EQ(window().toSpeak.back(), describeItem(1));
     describeChoice(8100); // item 100: an empty slot still has its name and price line
     EXPECT_EQ(window().text, "：\r\n价格：0两银子；\r\n");
 }

@@ -38,7 +38,7 @@ TEST_F(TownVisitTest, AVisitToBaoXiangByKeys) {
     // marked by then.
     const auto heard = [&] {
         fake.transcriptSoFar();
-        window().announcements.clear();
+        window().toSpeak.clear();
     };
     const auto select = [&](int row) {
         selectRow(row);

@@ -89,7 +89,7 @@ void onBattleLogMenu() {
     // its news, and need not wait through every entry he has heard already.
     w.setText(game.battleLog);
     w.caretAtEnd = true;
-    w.announce(battleLogNews());
+    w.markToSpeak(battleLogNews());
     w.focus = Control::TextBox;
 }
 

@@ -49,7 +49,7 @@ void revive(CharacterRecord& victim) {
     victim.reviveTurns = 0;
     victim.hp = victim.hpMax / 5;
     const std::string text = victim.name + "起死回生了！";
-    announce("reborn", outcomeSlot, text);
+    tellBattleEvent("reborn", outcomeSlot, text);
     appendBattleLog(text);
 }
 
@@ -94,8 +94,8 @@ void enterDemonGodForm(CharacterRecord& enemy) {
     enemy.paralysisTurns = 0;
 
     appendBattleLog(oldName + "变身为" + enemy.name + "。");
-    announce("changegiant", giantSlot,
-             oldName + giantNarration + oldName + "已经摇身化作了" + enemy.name + "！");
+    tellBattleEvent("changegiant", giantSlot,
+                    oldName + giantNarration + oldName + "已经摇身化作了" + enemy.name + "！");
 }
 
 void leaveField(std::int32_t victimCode, CharacterRecord& victim) {

@@ -57,8 +57,9 @@ void levelUpWornPiece(std::int32_t unitCode, Piece CharacterRecord::*slot, const
     rules.rebuild(unitCode, piece.number, newLevel, piece.experience - piece.experienceNeeded, 0);
 
     appendBattleLog(unitName + "的" + pieceName + "升级了！");
-    announce("upthing", pieceUpSlot,
-             unitName + "的" + pieceName + "升级了,目前等级为" + std::to_string(newLevel) + "级！");
+    tellBattleEvent("upthing", pieceUpSlot,
+                    unitName + "的" + pieceName + "升级了,目前等级为" + std::to_string(newLevel) +
+                        "级！");
 }
 
 } // namespace

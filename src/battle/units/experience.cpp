@@ -70,8 +70,8 @@ void gainExperience(std::int32_t partySlot, std::int32_t warriorIndex, std::int3
         learnReachedSpells(c, c.innateSpells);
         learnReachedSpells(c, c.element.spells);
         setDerivedValuesAfterLevelUp(c);
-        announce(sound, levelUpSlot,
-                 c.name + "升级了！目前等级为" + std::to_string(c.level) + "级！");
+        tellBattleEvent(sound, levelUpSlot,
+                        c.name + "升级了！目前等级为" + std::to_string(c.level) + "级！");
         appendBattleLog(c.name + "升级。");
     }
 

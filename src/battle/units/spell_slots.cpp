@@ -38,6 +38,6 @@ void levelUpSpell(std::int32_t unitCode, std::int32_t spellSlot) {
 
     const std::string text = unit->name + "的" + slot.name;
     appendBattleLog(text + "升级了！");
-    announce("upskill", pieceUpSlot,
-             text + "升级了,目前等级为" + std::to_string(slot.level) + "级！");
+    tellBattleEvent("upskill", pieceUpSlot,
+                    text + "升级了,目前等级为" + std::to_string(slot.level) + "级！");
 }

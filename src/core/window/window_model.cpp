@@ -79,10 +79,10 @@ bool WindowModel::usable(MenuItem item) const {
     }
 }
 
-void WindowModel::announce(const std::string& newText) {
+void WindowModel::markToSpeak(const std::string& newText) {
     if (newText.empty()) return;
-    if (!announcements.empty() && announcements.back() == newText) return;
-    announcements.push_back(newText);
+    if (!toSpeak.empty() && toSpeak.back() == newText) return;
+    toSpeak.push_back(newText);
 }
 
 WindowModel& window() {

@@ -130,21 +130,21 @@ struct WindowModel {
     //   mark;
     // - every other new text is marked the moment the game shows it: a page, a description
     //   written for a selected row, a battle text or result. showText marks what goes into
-    //   the text box; announce marks any other text.
+    //   the text box; markToSpeak marks any other text.
     // The window speaks each marked text once, whole, in the order marked: after the
     // running handler returns, or before the next modal box when one opens first (so the
     // order with boxes is kept). It then empties the queue. Nothing on screen changes.
     // A screen reader may cut a text short when a box takes the keyboard right after it:
     // what the player must hear whole before a box belongs in the box.
-    std::vector<std::string> announcements;
+    std::vector<std::string> toSpeak;
 
     // Marks a text as new for a listening player. An empty text, or the same text as the
     // one marked last and still waiting, is not marked again.
-    void announce(const std::string& newText);
+    void markToSpeak(const std::string& newText);
     // Shows a new text in the text box and marks it (a page, a description, a result).
     void showText(const std::string& t) {
         setText(t);
-        announce(t);
+        markToSpeak(t);
     }
     // Puts a text in the text box without marking it: one the player has already heard.
     void setText(const std::string& t) {

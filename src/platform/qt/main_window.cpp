@@ -295,9 +295,9 @@ void MainWindow::render() {
     // What the game marked as new, spoken once the focus has been told. Known before the
     // lists are drawn: a focused list that the game locks hands the focus on at once, to
     // the text box with its new text, say.
-    for (const std::string& text : m.announcements)
+    for (const std::string& text : m.toSpeak)
         narrator_->say(fromGameText(text), asked_);
-    ::window().announcements.clear();
+    ::window().toSpeak.clear();
     renderList(choiceList_, m.choiceList, shownChoices_, shownChoiceRow_);
     renderList(actionList_, m.actionList, shownActions_, shownActionRow_);
     renderMenus();

@@ -1,7 +1,7 @@
 // How the window speaks to a screen reader. Orca speaks what takes the focus, the rows
 // and lines the player moves to, and message boxes; it does not speak text that the game
 // puts into the read-only text box by itself. So every text the game marks as new
-// (WindowModel::announce) is spoken through a notification: a tiny accessible object
+// (WindowModel::markToSpeak) is spoken through a notification: a tiny accessible object
 // with the notification role inside a tiny one with the status-bar role, both 0x0 and
 // outside every layout. Its name is set to the new text and it is shown and hidden again
 // at once. Orca speaks a notification when it is shown, whole, and says no role word for

@@ -95,12 +95,12 @@ TEST_F(SoundCueTest, EveryKeyTheCodeNamesHasAKind) {
 TEST(SoundKeyScanTest, FindsAKeyEveryWayTheCodePlaysQueuesOrPassesItOn) {
     const std::vector<source_scan::SourceFile> files = {
         {"battle/battle_info.h", R"src(
-void announce(const std::string& soundKey, SoundQueueSlot slot, const std::string& message);
+void tellBattleEvent(const std::string& soundKey, SoundQueueSlot slot, const std::string& message);
 void refuse(const std::string& soundKey, const std::string& message = {});
 void refuseQuietly(const std::string& soundKey = "ban4");
 )src"},
         {"battle/battle_info.cpp", R"src(
-void announce(const std::string& soundKey, SoundQueueSlot slot, const std::string& message) {
+void tellBattleEvent(const std::string& soundKey, SoundQueueSlot slot, const std::string& message) {
     if (battleInfoOn()) {
         playSound(soundKey);
         showMessage(message);
@@ -116,8 +116,8 @@ void refuseQuietly(const std::string& soundKey) { refuse(soundKey); }
 )src"},
         {"core/window/window_model.h", R"src(
 struct WindowModel {
-    void announce(const std::string& newText);
-    void showText(const std::string& t) { announce(t); }
+    void tellBattleEvent(const std::string& newText);
+    void showText(const std::string& t) { tellBattleEvent(t); }
 };
 )src"},
         {"town/inventory.cpp", R"src(
@@ -129,7 +129,7 @@ void refuse(const std::string& message) {
 } // namespace
 void sell() {
     refuse("武器正在使用中，不能卖出！");
-    win().announce("卖出了。");
+    win().tellBattleEvent("卖出了。"); // a member of the same name takes no sound
     win().showText("卖出了。");
 }
 )src"},
@@ -137,7 +137,7 @@ void sell() {
 void gain(CharacterRecord& c) {
     const char* sound = "upgrade";
     while (more()) sound = classLevel(c.level) ? "upclass" : "upgrade";
-    announce(sound, levelUpSlot, c.name + "升级了！");
+    tellBattleEvent(sound, levelUpSlot, c.name + "升级了！");
     refuse("ban" + std::to_string(c.level));
     refuseQuietly();
 }

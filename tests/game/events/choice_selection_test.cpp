@@ -92,7 +92,7 @@ TEST_F(ViewSelectionTest, TheUnitRowTheListComesBackOnIsDescribedAndSaidOnce) {
     EXPECT_EQ(window().text, sheet);
     selectRow(rowOf(ChoiceCode::backToCharacters));
     EXPECT_EQ(window().text, "");
-    window().announcements.clear(); // the window has spoken what was marked so far
+    window().toSpeak.clear(); // the window has spoken what was marked so far
     fake.clearTranscript();
     choiceKey(Key::Space);
     EXPECT_EQ(window().choiceList.rows[window().choiceList.selected].value,

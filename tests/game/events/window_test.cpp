@@ -166,16 +166,16 @@ TEST_F(WindowTest, AboutBoxNamesTitleVersionAndMaker) {
 }
 
 TEST_F(WindowTest, MarkedTextsWaitInOrderEachOnceAndSetTextMarksNothing) {
-    win().announce("甲");
-    win().announce("");   // nothing to say
-    win().announce("甲"); // still waiting: said once
+    win().markToSpeak("甲");
+    win().markToSpeak("");   // nothing to say
+    win().markToSpeak("甲"); // still waiting: said once
     win().showText("乙");
-    win().setText("丙");  // a text the player has heard
-    win().announce("甲"); // again, after another text
-    EXPECT_EQ(win().announcements, (std::vector<std::string>{"甲", "乙", "甲"}));
+    win().setText("丙");     // a text the player has heard
+    win().markToSpeak("甲"); // again, after another text
+    EXPECT_EQ(win().toSpeak, (std::vector<std::string>{"甲", "乙", "甲"}));
     EXPECT_EQ(win().text, "丙");
     resetWindowModel();
-    EXPECT_TRUE(win().announcements.empty());
+    EXPECT_TRUE(win().toSpeak.empty());
 }
 
 TEST_F(WindowTest, QuitAsksFirstAndCancelChangesNothing) {
@@ -221,7 +221,7 @@ class HelpInBattleTest : public BattleTest {
         battle_fixture::beginTinyBattle();
         setBattleInfo(false);
         game.items[1].count = 1;
-        win().announcements.clear(); // what the window has spoken by now
+        win().toSpeak.clear(); // what the window has spoken by now
         fake.clearTranscript();
         battle_fixture::menu(M::UseItem);
         EXPECT_TRUE(battle_fixture::chooseValue(ChoiceCode::item.value(1)));

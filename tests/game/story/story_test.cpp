@@ -225,7 +225,7 @@ TEST_F(StoryTest, TheEndPageShowsTheClosingMessageThenClosesTheWindow) {
 // selected, which the window presents itself; a blank end page says nothing.
 TEST_F(StoryTest, EveryNewPageIsMarkedForAListeningPlayerAndListsAreNot) {
     using Texts = std::vector<std::string>;
-    const auto told = [] { return std::exchange(window().announcements, {}); };
+    const auto told = [] { return std::exchange(window().toSpeak, {}); };
     fake.answers = {Answer::Ok};
     fake.inputs = {"1"};
     events::menu(MenuItem::NewGame);

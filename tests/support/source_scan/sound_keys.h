@@ -4,7 +4,7 @@
 // A sound is played by playSound (its first argument) and queued in a slot of
 // game.soundQueue. From there the scan follows the key back through the code, each way
 // it travels, to the literals it is made of:
-// - a function that passes one of its parameters on to a sound (announce, refuse, a
+// - a function that passes one of its parameters on to a sound (tellBattleEvent, refuse, a
 //   cursor moved with its sound, a lambda or a macro) makes that argument a key at each
 //   of its calls, a default argument included, composed as the function composes it;
 // - a local or file-wide variable or constant, a macro, a default argument: what it is
