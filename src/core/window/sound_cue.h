@@ -36,10 +36,10 @@ enum class CueKind {
     Passage,      // a passage opens for its round
     Find,         // a location worked, something found
     Story,        // a story page's or a town's own sound
-    Farewell,     // the program closes
+    Farewell,     // the program closes; stays last (a new kind goes before it)
 };
 
-// The number of kinds, None included.
+// The number of kinds, None included: counted up to the last kind, Farewell.
 inline constexpr int cueKindCount = static_cast<int>(CueKind::Farewell) + 1;
 
 // A cue: its kind, and for a step or a ground the element of the terrain (0 to 5, 0 for
