@@ -70,6 +70,29 @@ class ScreenReaderTest : public ListeningWindowTest {
         view->menuAction(MenuItem::NewGame)->trigger();
         QCoreApplication::processEvents();
     }
+
+    // The acting warrior's walk: his row in the action list, which has the focus.
+    void walkOn(const char* row) {
+        win().actionList.clear();
+        win().actionList.addRow(row);
+        win().actionList.enabled = true;
+        win().actionList.selected = 0;
+        win().focus = Control::ActionList;
+        view->render();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(view->actionList()->hasFocus());
+    }
+    // A command key of the battle's views: the action list locked, a text shown in the text
+    // box, which takes the focus.
+    void viewShows(const std::string& text, bool caretAtEnd = false) {
+        win().actionList.enabled = false;
+        win().textEnabled = true;
+        win().showText(text);
+        win().caretAtEnd = caretAtEnd;
+        win().focus = Control::TextBox;
+        view->render();
+        QCoreApplication::processEvents();
+    }
 };
 
 TEST_F(ScreenReaderTest, ATurnedPageIsToldOnceAndSpokenWhole) {
@@ -241,23 +264,11 @@ TEST_F(ScreenReaderTest, AListWithNoRowSelectedIsToldAsTheListThenItsHeadingOnce
 // line before the whole text (nor "undo" for Ctrl+Z).
 TEST_F(ScreenReaderTest, ATextBoxTakingTheFocusFromALockedListIsToldCaretFirst) {
     startNewGame();
-    win().actionList.clear();
-    win().actionList.addRow("唐三藏，平地：X7，Y4；");
-    win().actionList.enabled = true;
-    win().actionList.selected = 0;
-    win().focus = Control::ActionList;
-    view->render();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(view->actionList()->hasFocus());
+    walkOn("唐三藏，平地：X7，Y4；");
     told();
     listening->caretsAt();
 
-    win().actionList.enabled = false;
-    win().textEnabled = true;
-    win().showText("双叉岭：\r\n第2回合；\r\n");
-    win().focus = Control::TextBox;
-    view->render();
-    QCoreApplication::processEvents();
+    viewShows("双叉岭：\r\n第2回合；\r\n");
     const Heard heard = told();
     const auto focus = std::find(heard.begin(), heard.end(), "focus 文字编辑框");
     ASSERT_NE(focus, heard.end());
@@ -299,24 +310,11 @@ TEST_F(ScreenReaderTest, ATextBoxTakingTheFocusAgainIsToldAtAnOffsetOrcaDoesNotI
         QTextCursor at = view->textBox()->textCursor();
         at.setPosition(c.leftAt);
         view->textBox()->setTextCursor(at);
-        win().actionList.clear();
-        win().actionList.addRow("唐三藏，平地：X7，Y2；");
-        win().actionList.enabled = true;
-        win().actionList.selected = 0;
-        win().focus = Control::ActionList;
-        view->render();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(view->actionList()->hasFocus());
+        walkOn("唐三藏，平地：X7，Y2；");
         told();
         listening->caretsAt();
 
-        // The command: the list locked, the text shown again with the focus.
-        win().actionList.enabled = false;
-        win().showText(text.toStdString());
-        win().caretAtEnd = c.caretAtEnd;
-        win().focus = Control::TextBox;
-        view->render();
-        QCoreApplication::processEvents();
+        viewShows(text.toStdString(), c.caretAtEnd);
         const Heard heard = told();
         const auto focus = std::find(heard.begin(), heard.end(), "focus 文字编辑框");
         ASSERT_NE(focus, heard.end());
