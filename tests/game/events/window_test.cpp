@@ -114,40 +114,34 @@ TEST_F(WindowTest, TogglesFlipOnlyTheirOwnMark) {
     EXPECT_TRUE(fake.boxes.empty());
 }
 
-TEST_F(WindowTest, HelpItemsOpenTheirFilesFromTheProgramFolder) {
-    const WindowModel before = win();
-    fake.clearTranscript();
-    events::menu(M::OperationGuide);
-    events::menu(M::StrategyGuide);
-    events::menu(M::Appendix);
-    EXPECT_EQ(fake.viewerOpens,
-              (std::vector<std::string>{"/game/readme.txt", "/game/guide.txt", "/game/ps.txt"}));
-    // Opened: the viewer shows the file and the game says nothing of it.
-    EXPECT_TRUE(fake.boxes.empty());
-    EXPECT_TRUE(fake.transcriptSoFar().empty());
-    EXPECT_EQ(win(), before);
-}
-
-TEST_F(WindowTest, AHelpFileThatCannotBeOpenedIsToldInABoxNamingIt) {
-    fake.viewerFails = true;
-    win().showText("标题页");
-    const WindowModel before = win();
-    fake.clearTranscript();
-    events::menu(M::OperationGuide);
-    events::menu(M::StrategyGuide);
-    events::menu(M::Appendix);
-    EXPECT_EQ(fake.viewerOpens,
-              (std::vector<std::string>{"/game/readme.txt", "/game/guide.txt", "/game/ps.txt"}));
-    // One plain box for each item, as it is chosen, and nothing else.
-    EXPECT_EQ(fake.transcriptSoFar(), (std::vector<std::string>{
-                                          "box 信息：: 无法打开帮助文件：/game/readme.txt",
-                                          "box 信息：: 无法打开帮助文件：/game/guide.txt",
-                                          "box 信息：: 无法打开帮助文件：/game/ps.txt",
-                                      }));
-    for (const ShownBox& box : fake.boxes)
-        EXPECT_EQ(box.buttons, Buttons::Ok);
-    EXPECT_EQ(win(), before);
-    EXPECT_EQ(game.currentMusic, "begin");
+// Each help item opens its file from the program folder in the desktop's viewer, and the
+// game says nothing of it; a file that cannot be opened is told in one plain box naming it,
+// as the item is chosen, and nothing else changes.
+TEST_F(WindowTest, HelpItemsOpenTheirFilesOrTellWhichCannotOpen) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the viewer fails" : "the viewer opens");
+        fake.viewerFails = fails;
+        fake.viewerOpens.clear();
+        fake.boxes.clear();
+        win().showText("标题页");
+        const WindowModel before = win();
+        fake.clearTranscript();
+        events::menu(M::OperationGuide);
+        events::menu(M::StrategyGuide);
+        events::menu(M::Appendix);
+        EXPECT_EQ(fake.viewerOpens, (std::vector<std::string>{"/game/readme.txt", "/game/guide.txt",
+                                                              "/game/ps.txt"}));
+        const std::vector<std::string> told = {
+            "box 信息：: 无法打开帮助文件：/game/readme.txt",
+            "box 信息：: 无法打开帮助文件：/game/guide.txt",
+            "box 信息：: 无法打开帮助文件：/game/ps.txt",
+        };
+        EXPECT_EQ(fake.transcriptSoFar(), fails ? told : std::vector<std::string>{});
+        for (const ShownBox& box : fake.boxes)
+            EXPECT_EQ(box.buttons, Buttons::Ok);
+        EXPECT_EQ(win(), before);
+        EXPECT_EQ(game.currentMusic, "begin");
+    }
 }
 
 TEST_F(WindowTest, AboutBoxNamesTitleVersionAndMaker) {
