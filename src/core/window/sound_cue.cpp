@@ -1,5 +1,6 @@
 #include "core/window/sound_cue.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "core/state/game_state.h"
@@ -118,12 +119,14 @@ SoundCue cueOf(const std::string& key) {
 }
 
 const char* cueKindName(CueKind kind) {
-    static constexpr const char* names[cueKindCount] = {
+    // In the order of CueKind, one a kind.
+    static constexpr const char* names[] = {
         "None",        "Click",        "Confirm", "Cancel",   "Question", "Refusal", "Wall",
         "WarriorStep", "ComputerStep", "Ground",  "UnitHere", "Shout",    "Hit",     "Hurt",
         "Miss",        "Fall",         "Spell",   "Item",     "Trade",    "Reward",  "BattleStart",
         "BattleWon",   "BattleLost",   "Wait",    "Saved",    "Loaded",   "Trap",    "Passage",
         "Find",        "Story",        "Farewell"};
+    static_assert(std::size(names) == cueKindCount, "a name for every kind of cue");
     const int i = static_cast<int>(kind);
     return i >= 0 && i < cueKindCount ? names[i] : "?";
 }
