@@ -23,7 +23,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <regex>
@@ -31,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "support/source_scan/files.h"
 #include "support/source_scan/tokens.h"
 
 namespace {
@@ -90,29 +90,13 @@ std::string where(const std::string& folder, const std::string& from) {
 // ---------------------------------------------------------------------------------------
 // The sources.
 
-// Every file under a folder, whatever its ending, from that folder: "battle/flow/rounds.cpp".
-// A link is listed as it stands, not followed.
-std::vector<std::string> filesUnder(const fs::path& root) {
-    std::vector<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root))
-        if (entry.is_symlink() || !entry.is_directory())
-            files.push_back(entry.path().lexically_relative(root).generic_string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 const fs::path& sourceRoot() {
     static const fs::path root = fs::path(GAME_SOURCE_DIR).lexically_normal();
     return root;
 }
 
 std::vector<std::string> sourceFiles() {
-    return filesUnder(sourceRoot());
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return source_scan::pathsUnder(sourceRoot().string());
 }
 
 struct Include {
@@ -151,9 +135,9 @@ std::string reachedFile(const fs::path& root, const std::string& file, const std
 // strings hold none, a joined line or a comment inside one hides none.
 std::vector<Include> includesUnder(const fs::path& root) {
     std::vector<Include> found;
-    for (const std::string& file : filesUnder(root))
-        for (const source_scan::IncludeDirective& d :
-             source_scan::includeDirectives(source_scan::tokenize(readFile(root / file))))
+    for (const std::string& file : source_scan::pathsUnder(root.string()))
+        for (const source_scan::IncludeDirective& d : source_scan::includeDirectives(
+                 source_scan::tokenize(source_scan::readFile((root / file).string()))))
             found.push_back({file, d.line, d.written, d.name, reachedFile(root, file, d.name)});
     return found;
 }

@@ -71,17 +71,21 @@ class ScreenReaderTest : public ListeningWindowTest {
         QCoreApplication::processEvents();
     }
 
-    // The acting warrior's walk: his row in the action list, which has the focus.
-    void walkOn(const char* row) {
-        win().actionList.clear();
-        win().actionList.addRow(row);
-        win().actionList.enabled = true;
-        win().actionList.selected = 0;
-        win().focus = Control::ActionList;
+    // One row, selected, in a list that has the focus.
+    void focusOneRow(Control control, const char* row) {
+        const bool actions = control == Control::ActionList;
+        ListBoxModel& list = actions ? win().actionList : win().choiceList;
+        list.clear();
+        list.addRow(row);
+        list.enabled = true;
+        list.selected = 0;
+        win().focus = control;
         view->render();
         QCoreApplication::processEvents();
-        ASSERT_TRUE(view->actionList()->hasFocus());
+        ASSERT_TRUE((actions ? view->actionList() : view->choiceList())->hasFocus());
     }
+    // The acting warrior's walk: his row in the action list, which has the focus.
+    void walkOn(const char* row) { focusOneRow(Control::ActionList, row); }
     // A command key of the battle's views: the action list locked, a text shown in the text
     // box, which takes the focus.
     void viewShows(const std::string& text, bool caretAtEnd = false) {
@@ -338,14 +342,7 @@ TEST_F(ScreenReaderTest, ATextACommandShowsIsSpokenEvenWhereItStandsUnchanged) {
     const std::string text = "双叉岭：\r\n第1回合；\r\n";
     win().textEnabled = true;
     win().showText(text);
-    win().choiceList.clear();
-    win().choiceList.addRow("一行");
-    win().choiceList.enabled = true;
-    win().choiceList.selected = 0;
-    win().focus = Control::ChoiceList;
-    view->render();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(view->choiceList()->hasFocus());
+    focusOneRow(Control::ChoiceList, "一行");
     told();
     const std::string spoken = "say 双叉岭：\n第1回合；\n";
     struct Case {

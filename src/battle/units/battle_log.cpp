@@ -18,7 +18,8 @@ void openBattleLog(const std::string& firstEntry) {
 
 std::string battleLogNews() {
     const std::string& log = game.battleLog;
-    // A log written past these marks starts over at its beginning.
+    // A mark beyond the log's end (a log replaced but not through openBattleLog) counts
+    // from its start.
     std::size_t from = game.battleLogHeard <= log.size() ? game.battleLogHeard : 0;
     if (from == log.size()) from = game.battleLogNewest < log.size() ? game.battleLogNewest : 0;
     game.battleLogHeard = log.size();

@@ -72,6 +72,6 @@ struct PartyBattleState {
 
 // What no battle may inherit from the one before: the fall flags of the monk and of a
 // protected character, loot still waiting for a warrior, and the part of the battle log
-// the player has heard. Every battle start (story,
-// practice, a loaded battle) calls it first.
+// the player has heard. Every battle start (story, practice, a loaded battle) calls it
+// first.
 void resetBattleState();

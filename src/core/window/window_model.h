@@ -146,7 +146,8 @@ struct WindowModel {
         setText(t);
         markToSpeak(t);
     }
-    // Puts a text in the text box without marking it: one the player has already heard.
+    // Puts a text in the text box without marking it: one the player has already heard, or
+    // one of which only a part is news (marked with markToSpeak).
     void setText(const std::string& t) {
         text = t;
         caretAtEnd = false;

@@ -279,9 +279,9 @@ template <class Handler> void MainWindow::dispatch(Handler&& handler, bool asked
     clearUpperVectorState();
     handler();
     --handlerDepth_;
-    if (closing_) return;
-    render();
+    if (!closing_) render();
     asked_ = false;
+    if (closing_) return;
     // The game asked to end inside the handler; carried out now that it has returned.
     if (handlerDepth_ == 0 && ::window().closeRequested) closeByGame();
 }

@@ -37,7 +37,6 @@
 #pragma once
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <initializer_list>
 #include <vector>
 

@@ -1,8 +1,6 @@
 #include "support/source_scan/sound_keys.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -1285,20 +1283,6 @@ class Scanner {
 };
 
 } // namespace
-
-std::vector<SourceFile> filesUnder(const std::string& root) {
-    namespace fs = std::filesystem;
-    std::vector<SourceFile> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_directory()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        files.push_back({entry.path().lexically_relative(root).generic_string(),
-                         {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}});
-    }
-    std::sort(files.begin(), files.end(),
-              [](const SourceFile& a, const SourceFile& b) { return a.path < b.path; });
-    return files;
-}
 
 std::vector<SoundKeyUse> soundKeysNamed(const std::vector<SourceFile>& files) {
     return Scanner(files).run();

@@ -22,15 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "support/source_scan/files.h"
+
 namespace source_scan {
-
-struct SourceFile {
-    std::string path; // as the test names it, "battle/units/defeat.cpp"
-    std::string text;
-};
-
-// Every file under a folder, whatever its ending, with its path from there.
-std::vector<SourceFile> filesUnder(const std::string& root);
 
 enum class KeyPiece {
     Whole,  // "ban1": the key itself
