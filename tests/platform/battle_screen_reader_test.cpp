@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -46,7 +47,28 @@ class BattleScreenReaderTest : public ListeningWindowTest {
         view->menuAction(item)->trigger();
         QCoreApplication::processEvents();
     }
+    // A Ctrl shortcut pressed where the focus is, through the window's shortcut map.
+    void ctrl(int qtKey) {
+        ASSERT_TRUE(qt_sendShortcutOverrideEvent(QApplication::focusWidget(), 0, qtKey,
+                                                 Qt::ControlModifier));
+        QCoreApplication::processEvents();
+    }
 };
+
+// What was spoken, in order.
+Heard said(const Heard& heard) {
+    Heard out;
+    for (const std::string& h : heard)
+        if (h.rfind("say ", 0) == 0) out.push_back(h);
+    return out;
+}
+
+// Whether the text box was told of a change of its text, which Orca reads out itself.
+bool textChangeTold(const Heard& heard) {
+    return std::any_of(heard.begin(), heard.end(), [](const std::string& h) {
+        return h == "inserted 文字编辑框" || h == "removed 文字编辑框" || h == "updated 文字编辑框";
+    });
+}
 
 // A text of the game as the window shows and speaks it.
 std::string shown(const std::string& text) {
@@ -209,6 +231,101 @@ TEST_F(BattleScreenReaderTest, TheBattleLogSpeaksWhatItGainedSinceItWasLastOpene
     ASSERT_NE(log.find("行动完毕。"), std::string::npos) << log;
     EXPECT_EQ(openLog(), Heard{"say " + shown(log.substr(roundOne.size()))});
     EXPECT_EQ(openLog(), Heard{"say 第2回合开始！\n"});
+}
+
+// A command that puts a text into the text box while it has the focus, or as the focus
+// comes back to it from a menu, is answered once, in the game's words: Orca reads out a
+// change of the focused text box's text after a Ctrl key (and says "undo" after Ctrl+Z),
+// and presents the text box with the line at its caret when the focus comes back from a
+// menu. So the change goes untold, and the focus back from the menu is told caret first,
+// after the command has shown its text. The battle log speaks its news wherever it opens.
+TEST_F(BattleScreenReaderTest, ATextACommandPutsIntoTheFocusedTextBoxIsHeardOnceInTheGamesWords) {
+    const std::string summary = "say " + shown(chapterInformation());
+    const std::string roundOne = "say 战斗开始！\n第1回合开始！\n";
+    ctrl(Qt::Key_Z);
+    ASSERT_TRUE(view->textBox()->hasFocus());
+    told();
+
+    // The battle log from inside the chapter's summary: all of it, the first time.
+    ctrl(Qt::Key_R);
+    Heard heard = told();
+    EXPECT_FALSE(textChangeTold(heard)) << ::testing::PrintToString(heard);
+    EXPECT_EQ(said(heard), Heard{roundOne});
+    EXPECT_EQ(view->textBox()->toPlainText().toStdString(), shown(game.battleLog));
+
+    // Tab into the text box from walking, then the summary by its shortcut.
+    pressKey(view->textBox(), Qt::Key_Escape);
+    ASSERT_EQ(game.gameMode, GameMode::Walk);
+    told();
+    pressKey(view->actionList(), Qt::Key_Tab);
+    ASSERT_TRUE(view->textBox()->hasFocus());
+    EXPECT_EQ(speech(), (Heard{"focus 文字编辑框"})); // Orca says its line
+    ctrl(Qt::Key_Z);
+    heard = told();
+    EXPECT_FALSE(textChangeTold(heard)) << ::testing::PrintToString(heard);
+    EXPECT_EQ(said(heard), Heard{summary});
+
+    // A menu left by Esc runs no command: the text box is told as the focus comes back,
+    // as ever, once the window goes on.
+    openMenu(view->textBox(), Qt::Key_V);
+    told();
+    pressKey(QApplication::activePopupWidget(), Qt::Key_Escape);
+    if (QApplication::focusWidget() != view->textBox())
+        pressKey(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(spinUntil([&] { return view->textBox()->hasFocus(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ofTheWindow(speech()), (Heard{"focus 文字编辑框"}));
+
+    // The player reads down a line, then asks for the log from the menu: the menu bar takes
+    // the focus and gives it back as the command runs. The text box is told once, after its
+    // new text is in, caret first at an offset Orca does not ignore, and then its news.
+    pressKey(view->textBox(), Qt::Key_Down);
+    const int leftAt = view->textBox()->textCursor().position();
+    ASSERT_GT(leftAt, 0);
+    openMenu(view->textBox(), Qt::Key_V);
+    told();
+    listening->caretsAt();
+    chooseInMenu(Qt::Key_R, "r");
+    heard = ofTheWindow(told());
+    EXPECT_FALSE(textChangeTold(heard)) << ::testing::PrintToString(heard);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "focus 文字编辑框"), 1)
+        << ::testing::PrintToString(heard);
+    ASSERT_GE(heard.size(), 3u);
+    EXPECT_EQ(Heard(heard.end() - 3, heard.end()),
+              (Heard{"caret 文字编辑框", "focus 文字编辑框", "say 第1回合开始！\n"}));
+    const std::vector<int> carets = listening->caretsAt();
+    ASSERT_FALSE(carets.empty());
+    const int end = view->textBox()->document()->characterCount() - 1;
+    EXPECT_NE(carets.back(), leftAt);
+    EXPECT_NE(carets.back(), end);
+    EXPECT_EQ(view->textBox()->textCursor().position(), end);
+    EXPECT_TRUE(view->textBox()->hasFocus());
+}
+
+// The unit list asked for again inside itself, by its shortcut, is answered as from the
+// menu: the list and its heading row. Orca would take the list's focus for the row it
+// already stands on and say nothing, so after the shortcut the row is spoken as a text.
+TEST_F(BattleScreenReaderTest, TheUnitListAskedForAgainIsToldAsFromTheMenu) {
+    ctrl(Qt::Key_P);
+    ASSERT_TRUE(view->choiceList()->hasFocus());
+    const std::string text = view->choiceList()->item(0)->text().toStdString();
+    const std::string heading = "row 选择列表框 " + text;
+    ASSERT_EQ(view->choiceList()->currentRow(), 0);
+    told();
+
+    ctrl(Qt::Key_P);
+    EXPECT_EQ(ofTheWindow(told()), (Heard{"focus 选择列表框", "say " + text}));
+
+    openMenu(view->choiceList(), Qt::Key_V);
+    told();
+    chooseInMenu(Qt::Key_P, "p");
+    EXPECT_EQ(ofTheWindow(told()), (Heard{"focus 选择列表框", heading}));
+
+    // Another row first: the shortcut takes the player back to the heading, told as a row.
+    pressKey(view->choiceList(), Qt::Key_Down);
+    told();
+    ctrl(Qt::Key_P);
+    EXPECT_EQ(ofTheWindow(told()), Heard{heading});
 }
 
 } // namespace

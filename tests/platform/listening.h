@@ -16,6 +16,7 @@
 #include <QAccessibleEvent>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <functional>
 #include <memory>
@@ -125,6 +126,45 @@ inline void toggleRow(QListWidget* list, int row) {
     ASSERT_EQ(cell->text(QAccessible::Name), list->item(row)->text());
     ASSERT_NE(cell->actionInterface(), nullptr);
     cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+}
+
+// A key as the keyboard gives it, with its text (a menu finds its item by the text).
+inline void typeKey(QWidget* w, int qtKey, const char* text) {
+    QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier, QString::fromLatin1(text));
+    QCoreApplication::sendEvent(w, &down);
+    QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier, QString::fromLatin1(text));
+    QCoreApplication::sendEvent(w, &up);
+    QCoreApplication::processEvents();
+}
+
+// A menu opened by its Alt key from the control `from` that has the focus, as a hand opens
+// it: the menu bar takes the focus, its menu pops up.
+inline void openMenu(QWidget* from, int altKey) {
+    ASSERT_TRUE(qt_sendShortcutOverrideEvent(from, 0, altKey, Qt::AltModifier));
+    ASSERT_TRUE(spinUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    // The offscreen desktop activates the menu's window, a step the window ignores while
+    // its menu is open; taken later, it would leave the window inactive once the menu has
+    // closed, as no desktop does.
+    QCoreApplication::processEvents();
+}
+
+// An item chosen by its letter in the menu that is open: the menu closes, the focus goes
+// back where it was, then the item's command runs.
+inline void chooseInMenu(int itemKey, const char* letter) {
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    typeKey(menu, itemKey, letter);
+}
+
+// Only the lines of the game's three controls and what is spoken: not the menus' own.
+inline Heard ofTheWindow(const Heard& heard) {
+    Heard out;
+    for (const std::string& h : heard)
+        if (h.find("文字编辑框") != std::string::npos ||
+            h.find("选择列表框") != std::string::npos ||
+            h.find("行动列表框") != std::string::npos || h.rfind("say ", 0) == 0)
+            out.push_back(h);
+    return out;
 }
 
 // What is spoken and where the player stands, without the text box's own changes.

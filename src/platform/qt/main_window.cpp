@@ -265,7 +265,7 @@ void MainWindow::buildMenus() {
     }
 }
 
-template <class Handler> void MainWindow::dispatch(Handler&& handler, bool asked) {
+template <class Handler> void MainWindow::dispatch(Handler&& handler, Command command) {
     if (closing_) return;
     // No handler starts inside another. One that waits (for a box, or for the saved-game
     // store while the window goes on answering) lets the window's events run, and with
@@ -275,12 +275,12 @@ template <class Handler> void MainWindow::dispatch(Handler&& handler, bool asked
     // waiting handler shows the game's own state again.
     if (handlerDepth_ > 0) return;
     ++handlerDepth_;
-    asked_ = asked;
+    asked_ = command;
     clearUpperVectorState();
     handler();
     --handlerDepth_;
     if (!closing_) render();
-    asked_ = false;
+    asked_ = Command::None;
     if (closing_) return;
     // The game asked to end inside the handler; carried out now that it has returned.
     if (handlerDepth_ == 0 && ::window().closeRequested) closeByGame();
@@ -291,13 +291,15 @@ void MainWindow::render() {
     const WindowModel& m = ::window();
     const QString caption = QString::fromStdString(m.caption);
     if (windowTitle() != caption) setWindowTitle(caption);
-    renderText();
     // What the game marked as new, spoken once the focus has been told. Known before the
-    // lists are drawn: a focused list that the game locks hands the focus on at once, to
-    // the text box with its new text, say.
+    // text and the lists are drawn: the focused text box must not tell what is spoken, and a
+    // focused list that the game locks hands the focus on at once, to the text box with its
+    // new text, say.
     for (const std::string& text : m.toSpeak)
-        narrator_->say(fromGameText(text), asked_);
+        narrator_->say(fromGameText(text), asked_ != Command::None);
     ::window().toSpeak.clear();
+    if (asked_ == Command::Menu) narrator_->menuCommandGiven();
+    renderText();
     renderList(choiceList_, m.choiceList, shownChoices_, shownChoiceRow_);
     renderList(actionList_, m.actionList, shownActions_, shownActionRow_);
     renderMenus();
@@ -316,8 +318,7 @@ void MainWindow::renderText() {
     const WindowModel& m = ::window();
     const bool newText = m.text != shownText_;
     if (newText) {
-        // The text box tells the screen reader of its new text itself.
-        textBox_->setPlainText(fromGameText(m.text));
+        narrator_->replaceText(fromGameText(m.text));
         shownText_ = m.text;
     }
     // The battle log opens with its newest lines in view.
@@ -448,7 +449,7 @@ void MainWindow::deliverHeldTick() {
 
 void MainWindow::menuChosen(MenuItem item) {
     // The game refuses an item it has locked; drawing afterwards shows it locked again.
-    dispatch([item] { events::menu(item); }, true);
+    dispatch([item] { events::menu(item); }, Command::Menu);
 }
 
 // However a row is chosen (a click, a tool acting on the rows), the game hears it as the
@@ -516,11 +517,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return !isNavigationKey(key) || closing_;
     }
     if (watched == choiceList_) {
-        dispatch([=] { events::choiceListKey(key, modifiers); }, command);
+        dispatch([=] { events::choiceListKey(key, modifiers); },
+                 command ? Command::Row : Command::None);
         if (isNavigationKey(key) && !closing_) navigateChoiceList(key);
         return true;
     }
-    dispatch([=] { events::actionListKey(key, modifiers); }, command);
+    dispatch([=] { events::actionListKey(key, modifiers); },
+             command ? Command::Row : Command::None);
     return true;
 }
 

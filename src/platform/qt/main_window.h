@@ -48,9 +48,11 @@ class MainWindow : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // Runs a handler of the game and draws what it changed. `asked`: the player gave a
-    // command (a menu item or its shortcut, Space or Enter on a row), whose texts answer it.
-    template <class Handler> void dispatch(Handler&& handler, bool asked = false);
+    // What the player gave by the input a handler answers: a command (a menu item or its
+    // shortcut, Space or Enter on a row), whose texts answer it, or no command.
+    enum class Command { None, Row, Menu };
+    // Runs a handler of the game and draws what it changed.
+    template <class Handler> void dispatch(Handler&& handler, Command command = Command::None);
     void buildMenus();
     void renderText();
     void renderList(QListWidget* view, const ListBoxModel& list, std::vector<std::string>& shown,
@@ -90,7 +92,7 @@ class MainWindow : public QMainWindow {
     bool actionsWereEnabled_ = true;
 
     int handlerDepth_ = 0;
-    bool asked_ = false; // the running handler answers a command of the player's
+    Command asked_ = Command::None; // the command of the player's the running handler answers
     int modalDepth_ = 0;
     bool tickHeld_ = false;
     bool closing_ = false;

@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -60,37 +61,50 @@ QString afterRow(const QString& row, const QString& text) {
     return text;
 }
 
-// While it lives, the moves of the text box's caret are not told to the screen reader;
-// everything else is, as before.
-class UntoldCaret {
+// Whether `event` is one of `kinds` told of `object` itself.
+bool isOf(QAccessibleEvent* event, QObject* object,
+          std::initializer_list<QAccessible::Event> kinds) {
+    return event->object() == object && event->child() < 0 &&
+           std::find(kinds.begin(), kinds.end(), event->type()) != kinds.end();
+}
+
+} // namespace
+
+// While one lives, the accessibility events it keeps back are not told to the screen reader;
+// everything else is, as before, through whatever way stood when the first of them came
+// (Qt's own way to the screen reader when nothing did).
+class Narrator::Untold {
   public:
-    explicit UntoldCaret(QObject* textBox) {
-        textBox_ = textBox;
-        outer_ = QAccessible::installUpdateHandler(pass);
+    // `keep` says of an event whether it is kept back.
+    explicit Untold(std::function<bool(QAccessibleEvent*)> keep) : keep_(std::move(keep)) {
+        if (living().empty()) outer() = QAccessible::installUpdateHandler(pass);
+        living().push_back(this);
     }
-    ~UntoldCaret() {
-        QAccessible::installUpdateHandler(outer_);
-        textBox_ = nullptr;
+    ~Untold() {
+        std::erase(living(), this);
+        if (living().empty()) QAccessible::installUpdateHandler(outer());
     }
-    UntoldCaret(const UntoldCaret&) = delete;
-    UntoldCaret& operator=(const UntoldCaret&) = delete;
+    Untold(const Untold&) = delete;
+    Untold& operator=(const Untold&) = delete;
 
   private:
     static void pass(QAccessibleEvent* event) {
-        const auto type = event->type();
-        if (event->object() == textBox_ &&
-            (type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged))
-            return;
-        // Through whatever stood before (Qt's own way to the screen reader when nothing did).
-        QAccessible::installUpdateHandler(outer_);
+        for (Untold* untold : std::vector<Untold*>(living()))
+            if (untold->keep_(event)) return;
+        QAccessible::installUpdateHandler(outer());
         QAccessible::updateAccessibility(event);
         QAccessible::installUpdateHandler(pass);
     }
-    static inline QObject* textBox_ = nullptr;
-    static inline QAccessible::UpdateHandler outer_ = nullptr;
+    static std::vector<Untold*>& living() {
+        static std::vector<Untold*> all;
+        return all;
+    }
+    static QAccessible::UpdateHandler& outer() {
+        static QAccessible::UpdateHandler handler = nullptr;
+        return handler;
+    }
+    std::function<bool(QAccessibleEvent*)> keep_;
 };
-
-} // namespace
 
 Narrator::Narrator(QWidget* window, QPlainTextEdit* textBox,
                    std::initializer_list<QAbstractItemView*> lists)
@@ -127,6 +141,8 @@ Narrator::Narrator(QWidget* window, QPlainTextEdit* textBox,
                 });
 }
 
+Narrator::~Narrator() = default;
+
 void Narrator::boxOpening() {
     flush(true);
     heard_.clear(); // the box is heard over it
@@ -157,12 +173,40 @@ void Narrator::listReplaced(QAbstractItemView* list) {
     headingPending_ = list;
 }
 
+void Narrator::menuCommandGiven() {
+    menuCommand_ = true;
+}
+
+void Narrator::replaceText(const QString& text) {
+    // The focused text box tells the screen reader of its new text, and Orca reads it out
+    // when a command put it there (or says "undo" after Ctrl+Z): the command's answer,
+    // about to be spoken, would be heard twice. Its change goes untold; the caret's move is
+    // still told. A page turned by a key that is no command is not read out by Orca, and
+    // keeps the change told.
+    const bool spoken = textBox_->hasFocus() &&
+                        std::any_of(waiting_.begin(), waiting_.end(), [&](const Waiting& w) {
+                            return w.asked && text.contains(w.text);
+                        });
+    if (!spoken) return textBox_->setPlainText(text);
+    const Untold untold([this](QAccessibleEvent* event) {
+        return isOf(
+            event, textBox_,
+            {QAccessible::TextInserted, QAccessible::TextRemoved, QAccessible::TextUpdated});
+    });
+    textBox_->setPlainText(text);
+}
+
 void Narrator::flush(bool evenIfInactive) {
     if (!evenIfInactive && !window_->isActiveWindow()) return; // back when it is active
+    releaseFocus();
     QAbstractItemView* replaced = std::exchange(headingPending_, nullptr);
-    if (QAbstractItemView* list = std::exchange(rowPending_, nullptr)) {
-        tellRow(list);
-        if (list == replaced) replaced = nullptr; // told once
+    QAbstractItemView* focused = std::exchange(rowPending_, nullptr);
+    if (std::exchange(menuCommand_, false) && !focused && !replaced && waiting_.empty() &&
+        rowTold_.isEmpty())
+        tellListAgain();
+    if (focused) {
+        tellRow(focused);
+        if (focused == replaced) replaced = nullptr; // told once
     }
     if (replaced) tellHeading(replaced);
     const std::vector<Waiting> texts = std::exchange(waiting_, {});
@@ -185,17 +229,55 @@ bool Narrator::eventFilter(QObject* watched, QEvent* event) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) heard_.clear();
     if (watched == textBox_) {
-        // Only for a text that is news: one the player hears anyway, whole or in part.
-        const QString shown = textBox_->toPlainText();
-        const bool news = std::any_of(waiting_.begin(), waiting_.end(),
-                                      [&](const Waiting& w) { return shown.contains(w.text); });
-        if (shown != heard_ && news) tellCaretFirst();
+        if (reason == Qt::MenuBarFocusReason || reason == Qt::PopupFocusReason) {
+            // Back from a menu, whose command is about to run: what it shows decides how
+            // the text box is told.
+            holdFocus();
+        } else if (textBox_->toPlainText() != heard_ && newsInTextBox()) {
+            tellCaretFirst();
+        }
     } else { // a list
         // The list's own focus is told just after this event: its row follows it.
         rowPending_ = static_cast<QAbstractItemView*>(watched);
         flushSoon();
     }
     return QObject::eventFilter(watched, event);
+}
+
+// Whether a text waiting to be spoken stands in the text box, whole or as the part of it
+// that is news (the battle log's).
+bool Narrator::newsInTextBox() const {
+    const QString shown = textBox_->toPlainText();
+    return std::any_of(waiting_.begin(), waiting_.end(),
+                       [&](const Waiting& w) { return shown.contains(w.text); });
+}
+
+// The focus comes back to the text box from a menu, just before the command chosen there
+// runs. Qt tells the screen reader of the focus now, and Orca would present the text box
+// with the line at its caret: the old text's line, or the new text's first line read
+// before the new text is spoken. So that focus is kept back until the command has shown
+// what it shows, or until the event loop runs again when no command came (the menu left
+// by Esc).
+void Narrator::holdFocus() {
+    focusHeld_ = false;
+    focusHold_ = std::make_unique<Untold>([this](QAccessibleEvent* event) {
+        if (focusHeld_ || !isOf(event, textBox_, {QAccessible::Focus})) return false;
+        focusHeld_ = true;
+        return true;
+    });
+    QMetaObject::invokeMethod(this, &Narrator::releaseFocus, Qt::QueuedConnection);
+}
+
+// The focus kept back is told now: caret first when the text box shows news, so that Orca
+// takes it silently and the news is heard alone; as Qt would have told it otherwise. Not at
+// all when the command has taken the focus elsewhere, which is told by itself.
+void Narrator::releaseFocus() {
+    if (!focusHold_) return;
+    focusHold_.reset();
+    if (!std::exchange(focusHeld_, false) || !textBox_->hasFocus()) return;
+    if (newsInTextBox()) tellCaretFirst();
+    QAccessibleEvent focus(textBox_, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 // From the event loop, once the focus that is landing now has been told.
@@ -236,7 +318,10 @@ void Narrator::tellCaretFirst() {
     {
         const QSignalBlocker quiet(textBox_);
         textBox_->setTextCursor(elsewhere); // the text box tells this move itself
-        const UntoldCaret untold(textBox_);
+        const Untold untold([this](QAccessibleEvent* event) {
+            return isOf(event, textBox_,
+                        {QAccessible::TextCaretMoved, QAccessible::TextSelectionChanged});
+        });
         textBox_->setTextCursor(original);
     }
     for (int i = 0; i < 2; ++i)
@@ -251,6 +336,23 @@ void Narrator::tellRow(QAbstractItemView* list) {
     focus.setChild(current.row());
     QAccessible::updateAccessibility(&focus);
     rowTold_ = current.data(Qt::DisplayRole).toString();
+}
+
+// A menu command given by its shortcut that leaves the focused list as it stood and says
+// nothing (the unit list asked for again inside itself) is answered as from the menu, where
+// the focus coming back tells the list and its row. Orca takes a list's focus for its
+// selected row, the one it stands on, and presents nothing new; so the list is told as the
+// focus alone, and its row as a new text.
+void Narrator::tellListAgain() {
+    for (QWidget* control : controls_) {
+        if (control == textBox_ || !control->hasFocus()) continue;
+        auto* list = static_cast<QAbstractItemView*>(control);
+        QAccessibleEvent focus(list, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+        if (!list->currentIndex().isValid()) return tellHeading(list);
+        speak(list->currentIndex().data(Qt::DisplayRole).toString());
+        heard_.clear();
+    }
 }
 
 // A list with the focus and no row selected: its first row, which heads it, as a new text.

@@ -1,6 +1,7 @@
 // How the window speaks to a screen reader. Orca speaks what takes the focus, the rows
 // and lines the player moves to, and message boxes; it does not speak text that the game
-// puts into the read-only text box by itself. So every text the game marks as new
+// puts into the read-only text box by itself (but for one a command put into it while it
+// has the focus, which it reads out: see below). So every text the game marks as new
 // (WindowModel::markToSpeak) is spoken through a notification: a tiny accessible object
 // with the notification role inside a tiny one with the status-bar role, both 0x0 and
 // outside every layout. Its name is set to the new text and it is shown and hidden again
@@ -20,6 +21,16 @@
 // - when the focus lands on the text box together with the text it now shows (a page
 //   after a box or a list), the caret is told before the focus: Orca then takes the text
 //   box as the focus without reading its first line, which the text spoken next holds;
+// - when the focus comes back to the text box from a menu, just before the command chosen
+//   there runs, its focus is kept back until the command has shown its text, then told the
+//   same way, caret first when the text box shows news; as Qt tells it when no command
+//   came or the command showed nothing there;
+// - a text that a command puts into the text box while it has the focus is not told as a
+//   change of its text: Orca would read it out (and say "undo" after Ctrl+Z) before the
+//   same words spoken as new; the caret's move is still told;
+// - a menu command given by its shortcut that leaves the focused list as it stood and says
+//   nothing (a list asked for again inside itself) tells the list as the focus, then its
+//   row as a new text, as the focus coming back from the menu would have told them;
 // - new texts wait while the window is not the active one (a box has just closed and the
 //   desktop has not yet given the window back): they are spoken once the window is active
 //   again and the focus has landed, after Orca has said where the player is.
@@ -38,6 +49,7 @@
 #include <QObject>
 #include <QString>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 class QAbstractItemView;
@@ -49,10 +61,18 @@ class Narrator : public QObject {
     // Speaks for `window`, whose text box is `textBox` and whose lists are `lists`.
     Narrator(QWidget* window, QPlainTextEdit* textBox,
              std::initializer_list<QAbstractItemView*> lists);
+    ~Narrator() override;
 
     // A new text to speak, after the ones already waiting; `asked` when it answers a command
     // of the player's, so that it is spoken even where it stands unchanged.
     void say(const QString& text, bool asked = false);
+    // Shows `text` in the text box. When the text box has the focus and the text answers a
+    // command and is about to be spoken, its change is kept from the screen reader, which
+    // would read it too.
+    // Call it after the texts to speak are said.
+    void replaceText(const QString& text);
+    // The handler that runs now answers a menu item or its shortcut.
+    void menuCommandGiven();
     // Rows were replaced in `list`: present it anew if it has the focus. Call it after the
     // rows are in and before the current row is set, so that the row follows the list
     // (or, when none is set, the heading does, at the next flush).
@@ -75,10 +95,15 @@ class Narrator : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    class Untold;
     void flushSoon();
     void tellRow(QAbstractItemView* list);
     void tellHeading(QAbstractItemView* list);
+    void tellListAgain();
     void tellCaretFirst();
+    bool newsInTextBox() const;
+    void holdFocus();
+    void releaseFocus();
     struct Waiting {
         QString text;
         bool asked;
@@ -97,7 +122,10 @@ class Narrator : public QObject {
     QAbstractItemView* rowPending_ = nullptr;
     QAbstractItemView* headingPending_ = nullptr;
     bool flushPosted_ = false;
-    QString rowTold_;      // the row the screen reader was told since the last texts
-    QString heard_;        // the text box's text as spoken, while it stands unchanged
-    int caretLeftAt_ = -1; // where the caret stood when the player last left the text box
+    QString rowTold_;          // the row the screen reader was told since the last texts
+    QString heard_;            // the text box's text as spoken, while it stands unchanged
+    int caretLeftAt_ = -1;     // where the caret stood when the player last left the text box
+    bool menuCommand_ = false; // the texts and rows waiting answer a menu command
+    std::unique_ptr<Untold> focusHold_; // keeps back the text box's focus back from a menu
+    bool focusHeld_ = false;            // which it has kept back, to be told
 };
