@@ -272,13 +272,23 @@ bool isCode(const std::string& file) {
     return code.count(fs::path(file).extension().string()) > 0;
 }
 
+// A private header is included only in its folder, and there only by the files of code and
+// the other private headers: a header the folder shares would hand it on to every folder
+// that includes that one.
 std::vector<std::string> privateHeadersReached(const std::vector<Include>& found) {
     std::vector<std::string> faults;
     for (const Include& inc : found) {
         const auto kept = privateHeaders.find(inc.reached);
-        if (kept == privateHeaders.end() || folderOf(inc.file) == kept->second) continue;
-        faults.push_back(inc.where() + " includes " + inc.reached + ", which " + kept->second +
-                         " keeps to itself");
+        if (kept == privateHeaders.end()) continue;
+        if (folderOf(inc.file) != kept->second)
+            faults.push_back(inc.where() + " includes " + inc.reached + ", which " + kept->second +
+                             " keeps to itself");
+        else if (!isCode(inc.file) && !privateHeaders.count(inc.file))
+            faults.push_back(inc.where() + " includes " + inc.reached + ", which " + kept->second +
+                             " keeps to itself, into " + inc.file +
+                             ", which the folders above may include: move what they need "
+                             "into " +
+                             inc.file);
     }
     return faults;
 }
@@ -525,6 +535,27 @@ TEST(LayersTest, AnIncludeInAngleBracketsLeavesSrcOnlyForASystemOrLibraryHeader)
     EXPECT_EQ(includesAboveOrBeside(found),
               std::vector<std::string>{"town/shop.cpp:11 includes game/events/routing.h: "
                                        "game/events stands above town"});
+}
+
+// A header that a folder keeps to itself, included into a header the folder shares, would
+// reach every folder that includes that one.
+TEST(LayersTest, OnlyTheFoldersCodeIncludesAHeaderItKeepsToItself) {
+    SmallTree tree;
+    tree.write("battle/flow/battle_steps.h", "#pragma once\n");
+    tree.write("battle/flow/battle_flow.h",
+               "#pragma once\n#include \"battle/flow/battle_steps.h\"\n");
+    tree.write("battle/flow/loot_rows.inc", "#include \"battle/flow/battle_steps.h\"\n");
+    tree.write("battle/flow/rounds.cpp", "#include \"battle/flow/battle_steps.h\"\n");
+    tree.write("game/events/routing.cpp", "#include \"battle/flow/battle_flow.h\"\n");
+    EXPECT_EQ(privateHeadersReached(tree.includes()),
+              (std::vector<std::string>{
+                  "battle/flow/battle_flow.h:2 includes battle/flow/battle_steps.h, which "
+                  "battle/flow keeps to itself, into battle/flow/battle_flow.h, which the "
+                  "folders above may include: move what they need into battle/flow/battle_flow.h",
+                  "battle/flow/loot_rows.inc:1 includes battle/flow/battle_steps.h, which "
+                  "battle/flow keeps to itself, into battle/flow/loot_rows.inc, which the "
+                  "folders above may include: move what they need into "
+                  "battle/flow/loot_rows.inc"}));
 }
 
 // ---------------------------------------------------------------------------------------
