@@ -771,6 +771,11 @@ std::vector<std::string> unbuiltSources(const std::vector<std::string>& files,
         if (!isCode(file) || built.erase(file)) continue;
         if (ending != ".cpp")
             faults.push_back("src/" + file + " is code the build does not compile: name it .cpp");
+        else if (file.rfind("app/", 0) == 0)
+            faults.push_back("src/" + file + " has no built object: app/ is built as the " +
+                             "program itself, the executable yunfeng, from the files its " +
+                             "add_executable line in the top CMakeLists.txt names: add the " +
+                             "file there, and build again");
         else
             faults.push_back("src/" + file + " has no built object: give its folder " +
                              folderOf(file) + "/ its line in the top CMakeLists.txt, among the " +
@@ -803,16 +808,20 @@ TEST(LinkLayersTest, NoFolderDefinesWhatAFolderAboveOrBesideItDefines) {
 TEST(LinkLayersTest, AFileOfCodeWithoutItsObjectIsNamedWithWhatToDo) {
     const std::vector<ObjectSymbols> built = {{"battle/flow/rounds.cpp", {}, {}},
                                               {"battle/flow/gone.cpp", {}, {}}};
-    EXPECT_EQ(unbuiltSources({"battle/flow/rounds.cpp", "battle/flow/rounds.h", "tools/maker.cpp",
-                              "battle/units/side.cc", "core/basics/higher.inc"},
-                             built),
-              (std::vector<std::string>{
-                  "src/tools/maker.cpp has no built object: give its folder tools/ its line in "
-                  "the top CMakeLists.txt, among the source folders of game_core or "
-                  "game_platform, and build again",
-                  "src/battle/units/side.cc is code the build does not compile: name it .cpp",
-                  "an object was built from src/battle/flow/gone.cpp, which is gone: configure "
-                  "the build again"}));
+    EXPECT_EQ(
+        unbuiltSources({"battle/flow/rounds.cpp", "battle/flow/rounds.h", "tools/maker.cpp",
+                        "app/arguments.cpp", "battle/units/side.cc", "core/basics/higher.inc"},
+                       built),
+        (std::vector<std::string>{
+            "src/tools/maker.cpp has no built object: give its folder tools/ its line in "
+            "the top CMakeLists.txt, among the source folders of game_core or "
+            "game_platform, and build again",
+            "src/app/arguments.cpp has no built object: app/ is built as the program "
+            "itself, the executable yunfeng, from the files its add_executable line in "
+            "the top CMakeLists.txt names: add the file there, and build again",
+            "src/battle/units/side.cc is code the build does not compile: name it .cpp",
+            "an object was built from src/battle/flow/gone.cpp, which is gone: configure "
+            "the build again"}));
 }
 
 TEST(LinkLayersTest, APrivateHeadersFunctionsAreUsedOnlyInItsFolder) {
