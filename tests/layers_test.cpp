@@ -5,15 +5,20 @@
 // docs/code-map.md gives the same order.
 //
 // Two readings keep it. The sources: every file under src/, whatever its ending, read as
-// the preprocessor reads it; every include names its file plainly, an include of the
-// game's own file is quoted and written from src/, and none that reaches a file of src/,
-// however it is written, reaches above its folder's layer or across. The built objects
-// (read with nm): no object of a folder uses a symbol that only a folder above it or
-// beside it defines, so a bare declaration of a higher folder's function, which no include
-// shows, is caught too; and no folder defines, even weakly, a symbol that a folder above
-// it or beside it defines, so a weak default that the link replaces with the higher code
-// is caught as well. A lower folder that declares a way up (a hook the top installs at
-// start-up) defines it itself, and the top's use of it points down: nothing to excuse.
+// GCC's preprocessor reads it (its lines' ends, joined lines, comments, strings and raw
+// strings); every include and every __has_include names its file plainly, and its file is
+// looked for as the compiler looks for it. An include of the game's own file is quoted and
+// written from src/, one in angle brackets finds no file outside src/ but a system or
+// library header, none that finds a file of src/ reaches above its folder's layer or
+// across, and a header a folder keeps to itself is included only by that folder's code.
+// The built objects (read with nm): no object of a folder uses a symbol that only a folder
+// above it or beside it defines, so a bare declaration of a higher folder's function,
+// which no include shows, is caught too; and no folder defines, even weakly, a symbol that
+// a folder above it or beside it defines, so a weak default that the link replaces with
+// the higher code is caught as well. A lower folder that declares a way up (a hook the top
+// installs at start-up) defines it itself, and the top's use of it points down: nothing to
+// excuse. What nm cannot see, an inline function, a template or a type used from a higher
+// header, only the include that brings it shows.
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
