@@ -5,15 +5,20 @@
 // docs/code-map.md gives the same order.
 //
 // Two readings keep it. The sources: every file under src/, whatever its ending, read as
-// the preprocessor reads it; every include names its file plainly, an include of the
-// game's own file is quoted and written from src/, and none that reaches a file of src/,
-// however it is written, reaches above its folder's layer or across. The built objects
-// (read with nm): no object of a folder uses a symbol that only a folder above it or
-// beside it defines, so a bare declaration of a higher folder's function, which no include
-// shows, is caught too; and no folder defines, even weakly, a symbol that a folder above
-// it or beside it defines, so a weak default that the link replaces with the higher code
-// is caught as well. A lower folder that declares a way up (a hook the top installs at
-// start-up) defines it itself, and the top's use of it points down: nothing to excuse.
+// GCC's preprocessor reads it (its lines' ends, joined lines, comments, strings and raw
+// strings); every include and every __has_include names its file plainly, and its file is
+// looked for as the compiler looks for it. An include of the game's own file is quoted and
+// written from src/, one in angle brackets finds no file outside src/ but a system or
+// library header, none that finds a file of src/ reaches above its folder's layer or
+// across, and a header a folder keeps to itself is included only by that folder's code.
+// The built objects (read with nm): no object of a folder uses a symbol that only a folder
+// above it or beside it defines, so a bare declaration of a higher folder's function,
+// which no include shows, is caught too; and no folder defines, even weakly, a symbol that
+// a folder above it or beside it defines, so a weak default that the link replaces with
+// the higher code is caught as well. A lower folder that declares a way up (a hook the top
+// installs at start-up) defines it itself, and the top's use of it points down: nothing to
+// excuse. What nm cannot see, an inline function, a template or a type used from a higher
+// header, only the include that brings it shows.
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -99,51 +104,109 @@ std::vector<std::string> sourceFiles() {
     return source_scan::pathsUnder(sourceRoot().string());
 }
 
+// Where the compiler looks for a header: src/, the game's one folder of includes, searched
+// first, then the folders of the libraries and the compiler's own, the system's. Each is
+// held as the system names it once every link is followed.
+struct SearchPath {
+    fs::path src;
+    std::vector<fs::path> libraries;
+};
+
+bool within(const fs::path& file, const fs::path& folder) {
+    return std::mismatch(folder.begin(), folder.end(), file.begin(), file.end()).first ==
+           folder.end();
+}
+
+// The build's list of the folders it searches besides src/ (layer_include_dirs.txt), less
+// those inside the project: src/ itself, and the code the build makes from it.
+const SearchPath& gameSearchPath() {
+    static const SearchPath search = [] {
+        SearchPath s{fs::canonical(GAME_SOURCE_DIR), {}};
+        std::ifstream list(LAYER_INCLUDE_DIRS);
+        for (std::string folder; std::getline(list, folder);) {
+            std::error_code error;
+            const fs::path found = fs::canonical(folder, error);
+            if (!error && !within(found, s.src.parent_path()) &&
+                std::find(s.libraries.begin(), s.libraries.end(), found) == s.libraries.end())
+                s.libraries.push_back(found);
+        }
+        return s;
+    }();
+    return search;
+}
+
 struct Include {
     std::string file; // from src/, as "battle/flow/rounds.cpp"
     int line = 0;
     std::string written; // the directive as written: "#include <QWidget>"
     std::string name;    // "<QWidget>", "\"core/state/codes.h\"", or empty when unreadable
-    std::string reached; // the file of src/ it reaches, from src/ and made normal, or empty
+    std::string reached; // the file of src/ it reaches, from src/, or empty
+    // A file outside src/ that it reaches, and no system or library header: its path from
+    // src/'s own folder, or from the root where it lies elsewhere.
+    std::string strayed;
 
     std::string where() const { return file + ":" + std::to_string(line); }
 };
 
-// The file of src/ an include reaches, as the compiler looks for it: a quoted name first
-// in the including file's own folder, then (either form) in src/, the game's one folder of
-// includes, searched before the libraries' and the system's. A name that climbs out of
-// src/ and back in, or doubles a slash, reaches the same file as its normal form. Empty
-// when the first file found lies outside src/ or none is found: a library's or the
-// system's header, such as <string>, even where src/ holds a "string" in some folder.
-std::string reachedFile(const fs::path& root, const std::string& file, const std::string& name) {
-    if (name.size() < 2) return {};
-    const std::string path = name.substr(1, name.size() - 2);
+// What an include reaches, as the compiler looks for it: a quoted name first in the
+// including file's own folder, then in src/; a name in angle brackets in src/, then in the
+// libraries' folders and the system's. The first file found is taken, its path read as the
+// system reads it: through every link, a ".." after a link stepping back from where the
+// link leads, a name through a folder that is not there finding nothing. A file found in
+// src/, however its name climbs out and back in, is a file of src/; a file found elsewhere
+// that lies in a library's or the system's folder is theirs, such as <string>, even where
+// src/ holds a "string" in some folder; any other file found elsewhere has strayed.
+void reach(const SearchPath& search, Include& inc) {
+    if (inc.name.size() < 2) return;
+    const fs::path path = inc.name.substr(1, inc.name.size() - 2);
     std::vector<fs::path> tries;
-    if (name.front() == '"') tries.push_back(root / fs::path(file).parent_path() / path);
-    tries.push_back(root / path);
+    if (inc.name.front() == '"')
+        tries.push_back(search.src / fs::path(inc.file).parent_path() / path);
+    tries.push_back(search.src / path);
+    if (inc.name.front() == '<')
+        for (const fs::path& folder : search.libraries)
+            tries.push_back(folder / path);
     for (const fs::path& t : tries) {
-        const fs::path normal = t.lexically_normal();
-        if (!fs::is_regular_file(normal)) continue;
-        const fs::path inside = normal.lexically_relative(root);
-        if (inside.empty() || *inside.begin() == "..") return {};
-        return inside.generic_string();
+        std::error_code error;
+        if (!fs::is_regular_file(t, error)) continue;
+        const fs::path found = fs::canonical(t, error);
+        if (error) continue;
+        if (within(found, search.src)) {
+            inc.reached = found.lexically_relative(search.src).generic_string();
+        } else if (std::none_of(search.libraries.begin(), search.libraries.end(),
+                                [&](const fs::path& f) { return within(found, f); })) {
+            const fs::path project = search.src.parent_path();
+            inc.strayed = (within(found, project) ? found.lexically_relative(project) : found)
+                              .generic_string();
+        }
+        return;
     }
-    return {};
 }
 
-// Every include directive of the files under root, read from their tokens: comments and
-// strings hold none, a joined line or a comment inside one hides none.
-std::vector<Include> includesUnder(const fs::path& root) {
+// Every include directive of the files under src/, and every __has_include, read as an
+// include of the file it asks after, from their tokens: comments and strings hold none, a
+// joined line or a comment inside one hides none.
+std::vector<Include> includesUnder(const SearchPath& search) {
     std::vector<Include> found;
-    for (const std::string& file : source_scan::pathsUnder(root.string()))
-        for (const source_scan::IncludeDirective& d : source_scan::includeDirectives(
-                 source_scan::tokenize(source_scan::readFile((root / file).string()))))
-            found.push_back({file, d.line, d.written, d.name, reachedFile(root, file, d.name)});
+    for (const std::string& file : source_scan::pathsUnder(search.src.string())) {
+        const std::vector<source_scan::Token> tokens =
+            source_scan::tokenize(source_scan::readFile((search.src / file).string()));
+        std::vector<source_scan::IncludeDirective> named = source_scan::includeDirectives(tokens);
+        for (source_scan::IncludeDirective& test : source_scan::includeTests(tokens))
+            named.push_back(std::move(test));
+        std::stable_sort(named.begin(), named.end(),
+                         [](const auto& a, const auto& b) { return a.line < b.line; });
+        for (const source_scan::IncludeDirective& d : named) {
+            Include inc{file, d.line, d.written, d.name, {}, {}};
+            reach(search, inc);
+            found.push_back(std::move(inc));
+        }
+    }
     return found;
 }
 
 const std::vector<Include>& includes() {
-    static const std::vector<Include> found = includesUnder(sourceRoot());
+    static const std::vector<Include> found = includesUnder(gameSearchPath());
     return found;
 }
 
@@ -161,7 +224,8 @@ std::vector<std::string> unreadableIncludes(const std::vector<Include>& found) {
 // An include of the game's own file is quoted and names the file by its path from src/,
 // with no step up or aside, no doubled slash: "core/state/codes.h", never "codes.h",
 // "../../core/state/codes.h" or <core/state/codes.h>. A quoted include names a file of
-// src/.
+// src/; one in angle brackets, a file of src/ or a system or library header, never
+// another file of the project (a test's header, say) nor one elsewhere.
 std::vector<std::string> includesNotWrittenFromSrc(const std::vector<Include>& found) {
     std::vector<std::string> faults;
     for (const Include& inc : found) {
@@ -171,6 +235,11 @@ std::vector<std::string> includesNotWrittenFromSrc(const std::vector<Include>& f
                 faults.push_back(inc.where() + " includes " + inc.name +
                                  ", which names no file of src/: write a quoted include as "
                                  "the file's path from src/");
+            else if (!inc.strayed.empty())
+                faults.push_back(inc.where() + " includes " + inc.name +
+                                 ", which leaves src/ for " + inc.strayed +
+                                 ", no system or library header: the game's code "
+                                 "includes only its own files and the libraries'");
             continue;
         }
         const std::string fromSrc = "\"" + inc.reached + "\"";
@@ -201,13 +270,30 @@ std::vector<std::string> includesAboveOrBeside(const std::vector<Include>& found
     return faults;
 }
 
+// The endings of the files the compiler takes as code of their own.
+bool isCode(const std::string& file) {
+    static const std::set<std::string> code = {".c",   ".cc",  ".cp", ".cpp",
+                                               ".cxx", ".c++", ".C",  ".CPP"};
+    return code.count(fs::path(file).extension().string()) > 0;
+}
+
+// A private header is included only in its folder, and there only by the files of code and
+// the other private headers: a header the folder shares would hand it on to every folder
+// that includes that one.
 std::vector<std::string> privateHeadersReached(const std::vector<Include>& found) {
     std::vector<std::string> faults;
     for (const Include& inc : found) {
         const auto kept = privateHeaders.find(inc.reached);
-        if (kept == privateHeaders.end() || folderOf(inc.file) == kept->second) continue;
-        faults.push_back(inc.where() + " includes " + inc.reached + ", which " + kept->second +
-                         " keeps to itself");
+        if (kept == privateHeaders.end()) continue;
+        if (folderOf(inc.file) != kept->second)
+            faults.push_back(inc.where() + " includes " + inc.reached + ", which " + kept->second +
+                             " keeps to itself");
+        else if (!isCode(inc.file) && !privateHeaders.count(inc.file))
+            faults.push_back(inc.where() + " includes " + inc.reached + ", which " + kept->second +
+                             " keeps to itself, into " + inc.file +
+                             ", which the folders above may include: move what they need "
+                             "into " +
+                             inc.file);
     }
     return faults;
 }
@@ -261,24 +347,39 @@ TEST(LayersTest, OnlyThePlatformIncludesTheWindowSoundAndCryptoLibraries) {
     expectNone(librariesOutsideThePlatform(includes()));
 }
 
-// A few files of a game of their own, in a folder of the test's own.
+// A few files of a game of their own, in a folder of the test's own: its src/, and beside
+// it the rest of its project and a folder standing for the libraries' and the system's.
 class SmallTree {
   public:
     SmallTree() {
         static int trees = 0;
-        root_ = fs::temp_directory_path() /
+        base_ = fs::temp_directory_path() /
                 ("layers_test_" + std::to_string(getpid()) + "_" + std::to_string(++trees));
-        fs::remove_all(root_);
+        fs::remove_all(base_);
+        fs::create_directories(base_ / "src");
+        fs::create_directories(base_ / "system");
+        base_ = fs::canonical(base_);
     }
-    ~SmallTree() { fs::remove_all(root_); }
+    ~SmallTree() { fs::remove_all(base_); }
+    // A file of src/.
     void write(const std::string& file, const std::string& text) {
-        fs::create_directories((root_ / file).parent_path());
-        std::ofstream(root_ / file, std::ios::binary) << text;
+        writeBeside("src/" + file, text);
     }
-    std::vector<Include> includes() const { return includesUnder(root_); }
+    // A file of the project, from its folder.
+    void writeBeside(const std::string& file, const std::string& text) {
+        fs::create_directories((base_ / file).parent_path());
+        std::ofstream(base_ / file, std::ios::binary) << text;
+    }
+    void linkBeside(const std::string& link, const std::string& folder) {
+        fs::create_directory_symlink(base_ / folder, base_ / link);
+    }
+    std::string project() const { return base_.generic_string(); }
+    std::vector<Include> includes() const {
+        return includesUnder({base_ / "src", {base_ / "system"}});
+    }
 
   private:
-    fs::path root_;
+    fs::path base_;
 };
 
 // The ways an include has been slipped past the check, each read as the compiler reads it.
@@ -304,7 +405,22 @@ TEST(LayersTest, AnIncludeIsReadAsTheCompilerReadsIt) {
                "#  include \"../../game/events/routing.h\"\n"
                "%:include \"game/events/routing.h\"\n"
                "#inc\\\nlude \"game/events/routing.h\"\n"
-               "/* a comment first */ #include \\\n <save/saved_games.h>\n");
+               "/* a comment first */ #include \\\n <save/saved_games.h>\n"
+               // Blanks between a backslash and the line's end join the lines all the same.
+               "#inc\\\f\nlude \"game/events/routing.h\"\n"
+               "#inc\\ \t\v\nlude \"save/saved_games.h\"\n"
+               // Inside a raw string the lines stay apart: it ends at a ")\"" written whole.
+               "const char* q = R\"(x)\\\n\"\n#include \"game/events/routing.h\"\n)\";\n"
+               // What __has_include asks after counts as included.
+               "#if __has_include(\"game/events/routing.h\")\n"
+               "#elif __has_include(<save/saved_games.h>)\n"
+               "#elif __has_include(SAVES)\n"
+               "#endif\n"
+               "#ifdef __has_include\n"
+               "#endif\n");
+    // Lines that end in CR LF, and in a lone CR.
+    tree.write("battle/units/returns.cpp", "// CR LF\r\n// CR\r#include \"game/events/routing.h\"\r"
+                                           "#inc\\\rlude \"save/saved_games.h\"\r\n");
     tree.write("core/basics/higher.inc", "#include \"game/events/routing.h\"\n");
     // <random.h> is the system's: src/ has no random.h of its own, only one in a folder,
     // which the quoted name beside it reaches.
@@ -314,8 +430,11 @@ TEST(LayersTest, AnIncludeIsReadAsTheCompilerReadsIt) {
     const std::vector<Include> found = tree.includes();
 
     EXPECT_EQ(unreadableIncludes(found),
-              std::vector<std::string>{"battle/units/defeat.cpp:14: \"#include SAVES\" does not "
-                                       "name its file plainly; write the file's name in it"});
+              (std::vector<std::string>{
+                  "battle/units/defeat.cpp:14: \"#include SAVES\" does not name its file "
+                  "plainly; write the file's name in it",
+                  "battle/units/defeat.cpp:32: \"__has_include(SAVES)\" does not name its file "
+                  "plainly; write the file's name in it"}));
     EXPECT_EQ(includesNotWrittenFromSrc(found),
               (std::vector<std::string>{
                   "battle/units/defeat.cpp:11 includes <game/events/routing.h>: write it "
@@ -325,6 +444,8 @@ TEST(LayersTest, AnIncludeIsReadAsTheCompilerReadsIt) {
                   "battle/units/defeat.cpp:16 includes \"../../game/events/routing.h\": write "
                   "it \"game/events/routing.h\", in quotes, as the file's path from src/",
                   "battle/units/defeat.cpp:20 includes <save/saved_games.h>: write it "
+                  "\"save/saved_games.h\", in quotes, as the file's path from src/",
+                  "battle/units/defeat.cpp:31 includes <save/saved_games.h>: write it "
                   "\"save/saved_games.h\", in quotes, as the file's path from src/",
                   "core/basics/random.cpp:2 includes \"random.h\": write it "
                   "\"core/basics/random.h\", in quotes, as the file's path from src/",
@@ -345,6 +466,18 @@ TEST(LayersTest, AnIncludeIsReadAsTheCompilerReadsIt) {
                   "stands above battle/units",
                   "battle/units/defeat.cpp:20 includes save/saved_games.h: save stands above "
                   "battle/units",
+                  "battle/units/defeat.cpp:22 includes game/events/routing.h: game/events "
+                  "stands above battle/units",
+                  "battle/units/defeat.cpp:24 includes save/saved_games.h: save stands above "
+                  "battle/units",
+                  "battle/units/defeat.cpp:30 includes game/events/routing.h: game/events "
+                  "stands above battle/units",
+                  "battle/units/defeat.cpp:31 includes save/saved_games.h: save stands above "
+                  "battle/units",
+                  "battle/units/returns.cpp:3 includes game/events/routing.h: game/events "
+                  "stands above battle/units",
+                  "battle/units/returns.cpp:4 includes save/saved_games.h: save stands above "
+                  "battle/units",
                   "core/basics/higher.inc:1 includes game/events/routing.h: game/events stands "
                   "above core/basics",
                   "data/rows.cpp:1 includes data/loose/table.h: data/loose has no layer",
@@ -360,6 +493,74 @@ TEST(LayersTest, AnIncludeIsReadAsTheCompilerReadsIt) {
     EXPECT_EQ(librariesOutsideThePlatform(libraries.includes()),
               (std::vector<std::string>{"town/shop.cpp:1 includes \"QWidget\"",
                                         "town/shop.cpp:2 includes <SDL.h>"}));
+}
+
+// A name in angle brackets is looked for in src/ first, and may climb out of it there: to
+// a header of the tests, through a link beside src/, or by a path from the root. Only a
+// library's or the system's header may be found outside src/.
+TEST(LayersTest, AnIncludeInAngleBracketsLeavesSrcOnlyForASystemOrLibraryHeader) {
+    SmallTree tree;
+    tree.write("game/events/routing.h", "#pragma once\n");
+    tree.writeBeside("tests/support/fixture.h", "#pragma once\n");
+    tree.writeBeside("system/library.h", "#pragma once\n");
+    tree.linkBeside("tests_link", "tests");
+    tree.linkBeside("src_link", "src");
+    tree.linkBeside("system_link", "system");
+    const std::string project = tree.project();
+    const std::vector<std::string> lines = {
+        "#include <../tests/support/fixture.h>",
+        "#include <../tests_link/support/fixture.h>",
+        "#include <" + project + "/tests/support/fixture.h>",
+        "#if __has_include(<../tests/support/fixture.h>)",
+        "#endif",
+        "#include <library.h>",
+        "#include <../system_link/library.h>",
+        "#include <" + project + "/system/library.h>",
+        "#include <missing.h>",
+        "#include <nowhere/../game/events/routing.h>",
+        "#include <../src_link/game/events/routing.h>",
+    };
+    std::string shop;
+    for (const std::string& line : lines)
+        shop += line + "\n";
+    tree.write("town/shop.cpp", shop);
+    const std::vector<Include> found = tree.includes();
+    const std::string strayed = ", which leaves src/ for tests/support/fixture.h, no system or "
+                                "library header: the game's code includes only its own files "
+                                "and the libraries'";
+    EXPECT_EQ(includesNotWrittenFromSrc(found),
+              (std::vector<std::string>{
+                  "town/shop.cpp:1 includes <../tests/support/fixture.h>" + strayed,
+                  "town/shop.cpp:2 includes <../tests_link/support/fixture.h>" + strayed,
+                  "town/shop.cpp:3 includes <" + project + "/tests/support/fixture.h>" + strayed,
+                  "town/shop.cpp:4 includes <../tests/support/fixture.h>" + strayed,
+                  // No folder "nowhere": the compiler finds nothing there.
+                  "town/shop.cpp:11 includes <../src_link/game/events/routing.h>: write it "
+                  "\"game/events/routing.h\", in quotes, as the file's path from src/"}));
+    EXPECT_EQ(includesAboveOrBeside(found),
+              std::vector<std::string>{"town/shop.cpp:11 includes game/events/routing.h: "
+                                       "game/events stands above town"});
+}
+
+// A header that a folder keeps to itself, included into a header the folder shares, would
+// reach every folder that includes that one.
+TEST(LayersTest, OnlyTheFoldersCodeIncludesAHeaderItKeepsToItself) {
+    SmallTree tree;
+    tree.write("battle/flow/battle_steps.h", "#pragma once\n");
+    tree.write("battle/flow/battle_flow.h",
+               "#pragma once\n#include \"battle/flow/battle_steps.h\"\n");
+    tree.write("battle/flow/loot_rows.inc", "#include \"battle/flow/battle_steps.h\"\n");
+    tree.write("battle/flow/rounds.cpp", "#include \"battle/flow/battle_steps.h\"\n");
+    tree.write("game/events/routing.cpp", "#include \"battle/flow/battle_flow.h\"\n");
+    EXPECT_EQ(privateHeadersReached(tree.includes()),
+              (std::vector<std::string>{
+                  "battle/flow/battle_flow.h:2 includes battle/flow/battle_steps.h, which "
+                  "battle/flow keeps to itself, into battle/flow/battle_flow.h, which the "
+                  "folders above may include: move what they need into battle/flow/battle_flow.h",
+                  "battle/flow/loot_rows.inc:1 includes battle/flow/battle_steps.h, which "
+                  "battle/flow keeps to itself, into battle/flow/loot_rows.inc, which the "
+                  "folders above may include: move what they need into "
+                  "battle/flow/loot_rows.inc"}));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -566,16 +767,20 @@ const std::vector<ObjectSymbols>& gameObjects() {
 // game. The build compiles the .cpp files under the folders the top CMakeLists.txt lists.
 std::vector<std::string> unbuiltSources(const std::vector<std::string>& files,
                                         const std::vector<ObjectSymbols>& objects) {
-    const std::set<std::string> code = {".c", ".cc", ".cp", ".cpp", ".cxx", ".c++", ".C", ".CPP"};
     std::set<std::string> built;
     for (const ObjectSymbols& o : objects)
         built.insert(o.source);
     std::vector<std::string> faults;
     for (const std::string& file : files) {
         const std::string ending = fs::path(file).extension().string();
-        if (!code.count(ending) || built.erase(file)) continue;
+        if (!isCode(file) || built.erase(file)) continue;
         if (ending != ".cpp")
             faults.push_back("src/" + file + " is code the build does not compile: name it .cpp");
+        else if (file.rfind("app/", 0) == 0)
+            faults.push_back("src/" + file + " has no built object: app/ is built as the " +
+                             "program itself, the executable yunfeng, from the files its " +
+                             "add_executable line in the top CMakeLists.txt names: add the " +
+                             "file there, and build again");
         else
             faults.push_back("src/" + file + " has no built object: give its folder " +
                              folderOf(file) + "/ its line in the top CMakeLists.txt, among the " +
@@ -608,16 +813,20 @@ TEST(LinkLayersTest, NoFolderDefinesWhatAFolderAboveOrBesideItDefines) {
 TEST(LinkLayersTest, AFileOfCodeWithoutItsObjectIsNamedWithWhatToDo) {
     const std::vector<ObjectSymbols> built = {{"battle/flow/rounds.cpp", {}, {}},
                                               {"battle/flow/gone.cpp", {}, {}}};
-    EXPECT_EQ(unbuiltSources({"battle/flow/rounds.cpp", "battle/flow/rounds.h", "tools/maker.cpp",
-                              "battle/units/side.cc", "core/basics/higher.inc"},
-                             built),
-              (std::vector<std::string>{
-                  "src/tools/maker.cpp has no built object: give its folder tools/ its line in "
-                  "the top CMakeLists.txt, among the source folders of game_core or "
-                  "game_platform, and build again",
-                  "src/battle/units/side.cc is code the build does not compile: name it .cpp",
-                  "an object was built from src/battle/flow/gone.cpp, which is gone: configure "
-                  "the build again"}));
+    EXPECT_EQ(
+        unbuiltSources({"battle/flow/rounds.cpp", "battle/flow/rounds.h", "tools/maker.cpp",
+                        "app/arguments.cpp", "battle/units/side.cc", "core/basics/higher.inc"},
+                       built),
+        (std::vector<std::string>{
+            "src/tools/maker.cpp has no built object: give its folder tools/ its line in "
+            "the top CMakeLists.txt, among the source folders of game_core or "
+            "game_platform, and build again",
+            "src/app/arguments.cpp has no built object: app/ is built as the program "
+            "itself, the executable yunfeng, from the files its add_executable line in "
+            "the top CMakeLists.txt names: add the file there, and build again",
+            "src/battle/units/side.cc is code the build does not compile: name it .cpp",
+            "an object was built from src/battle/flow/gone.cpp, which is gone: configure "
+            "the build again"}));
 }
 
 TEST(LinkLayersTest, APrivateHeadersFunctionsAreUsedOnlyInItsFolder) {

@@ -6,37 +6,66 @@
 namespace source_scan {
 namespace {
 
-// The source with every line that ends in a backslash joined to the next (a backslash,
-// spaces and the line's end, as the compiler joins them), and the file's line of each
-// character kept.
+// The source as the compiler's first phases leave it: every line's end one "\n", whether the
+// file wrote it "\n", "\r\n" or a lone "\r"; and every line that ends in a backslash, with
+// nothing but blanks after it (spaces, tabs, form feeds, vertical tabs, as GCC takes them
+// with a warning), joined to the next. Each character keeps its line of the file and its
+// place there, so that a raw string can be read as written.
 struct JoinedLines {
     std::string text;
     std::vector<int> lineOf;
+    std::vector<std::size_t> originOf;
 };
+
+bool blankBeforeSplice(char c) {
+    return c == ' ' || c == '\t' || c == '\f' || c == '\v' || c == '\0';
+}
+
+// The length of the line's end at k ("\r\n" is one), or 0.
+std::size_t lineEndAt(std::string_view s, std::size_t k) {
+    if (k >= s.size()) return 0;
+    if (s[k] == '\n') return 1;
+    if (s[k] == '\r') return k + 1 < s.size() && s[k + 1] == '\n' ? 2 : 1;
+    return 0;
+}
 
 JoinedLines joinLines(std::string_view s) {
     JoinedLines joined;
     joined.text.reserve(s.size());
     joined.lineOf.reserve(s.size());
+    joined.originOf.reserve(s.size());
     int line = 1;
     std::size_t i = s.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     while (i < s.size()) {
         if (s[i] == '\\') {
             std::size_t k = i + 1;
-            while (k < s.size() && (s[k] == ' ' || s[k] == '\t' || s[k] == '\r'))
+            while (k < s.size() && blankBeforeSplice(s[k]))
                 ++k;
-            if (k < s.size() && s[k] == '\n') {
-                i = k + 1;
+            if (const std::size_t end = lineEndAt(s, k)) {
+                i = k + end;
                 ++line;
                 continue;
             }
         }
-        joined.text += s[i];
+        const std::size_t end = lineEndAt(s, i);
+        joined.text += end ? '\n' : s[i];
         joined.lineOf.push_back(line);
-        if (s[i] == '\n') ++line;
-        ++i;
+        joined.originOf.push_back(i);
+        if (end) ++line;
+        i += end ? end : 1;
     }
     return joined;
+}
+
+// Text as written, with its lines' ends made "\n".
+std::string withPlainLineEnds(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t end = lineEndAt(s, i);
+        out += end ? '\n' : s[i];
+        i += end ? end : 1;
+    }
+    return out;
 }
 
 bool identifierChar(char c) {
@@ -60,7 +89,8 @@ constexpr std::string_view longPunctuators[] = {
 
 class Lexer {
   public:
-    explicit Lexer(std::string_view source) : src_(joinLines(source)), text_(src_.text) {}
+    explicit Lexer(std::string_view source)
+        : written_(source), src_(joinLines(source)), text_(src_.text) {}
 
     std::vector<Token> run() {
         while (i_ < text_.size()) {
@@ -70,7 +100,10 @@ class Lexer {
                 ++i_;
             } else if (!skipSpaceOrComment()) {
                 const Token& t = push(lexOne());
-                if (t.startsLine && (t.text == "#" || t.text == "%:")) readIncludedName();
+                if (t.startsLine && (t.text == "#" || t.text == "%:"))
+                    readIncludedName();
+                else if (t.text == "__has_include" || t.text == "__has_include_next")
+                    readTestedName();
             }
         }
         return std::move(tokens_);
@@ -86,7 +119,7 @@ class Lexer {
     // over several lines, so it neither ends a directive nor starts a line.
     bool skipSpaceOrComment() {
         const char c = at(i_);
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f') {
+        if (c == ' ' || c == '\t' || c == '\v' || c == '\f') {
             ++i_;
             return true;
         }
@@ -121,6 +154,19 @@ class Lexer {
         if (!identifierStart(at(i_))) return;
         const Token& name = push(lexOne());
         if (name.text != "include" && name.text != "include_next" && name.text != "import") return;
+        readHeaderName();
+    }
+
+    // After __has_include: "(", then the file's name read whole, as after an include.
+    void readTestedName() {
+        while (skipSpaceOrComment()) {
+        }
+        if (at(i_) != '(') return;
+        push(lexOne());
+        readHeaderName();
+    }
+
+    void readHeaderName() {
         while (skipSpaceOrComment()) {
         }
         const char open = at(i_);
@@ -141,14 +187,29 @@ class Lexer {
         suffix();
     }
 
-    // R"delimiter(...)delimiter"
-    void raw() {
+    // R"delimiter(...)delimiter", from its prefix at start. Inside the parentheses the
+    // compiler undoes the joining of lines: what is written there is the string's, a
+    // backslash at a line's end included, and the string ends only at a ")delimiter\""
+    // written whole.
+    Token raw(std::size_t start) {
         const std::size_t open = text_.find('(', i_);
-        if (open == std::string::npos) return quoted('"');
+        if (open == std::string::npos) {
+            quoted('"');
+            return make(TokenKind::String, start);
+        }
         const std::string end = ")" + text_.substr(i_ + 1, open - i_ - 1) + "\"";
-        const auto close = text_.find(end, open + 1);
-        i_ = close == std::string::npos ? text_.size() : close + end.size();
+        const std::size_t inside = src_.originOf[open] + 1;
+        const auto close = written_.find(end, inside);
+        const std::size_t after = close == std::string::npos ? written_.size() : close + end.size();
+        Token t = make(TokenKind::String, start);
+        t.text = text_.substr(start, open + 1 - start) +
+                 withPlainLineEnds(written_.substr(inside, after - inside));
+        i_ = std::lower_bound(src_.originOf.begin(), src_.originOf.end(), after) -
+             src_.originOf.begin();
+        const std::size_t suffixStart = i_;
         suffix();
+        t.text += text_.substr(suffixStart, i_ - suffixStart);
+        return t;
     }
 
     void suffix() {
@@ -165,10 +226,8 @@ class Lexer {
             const std::string_view word(text_.data() + start, i_ - start);
             const char next = at(i_);
             if (next == '"' &&
-                (word == "R" || word == "u8R" || word == "uR" || word == "UR" || word == "LR")) {
-                raw();
-                return make(TokenKind::String, start);
-            }
+                (word == "R" || word == "u8R" || word == "uR" || word == "UR" || word == "LR"))
+                return raw(start);
             if ((next == '"' || next == '\'') &&
                 (word == "u8" || word == "u" || word == "U" || word == "L")) {
                 quoted(next);
@@ -209,6 +268,7 @@ class Lexer {
         return make(TokenKind::Punctuator, start);
     }
 
+    std::string_view written_;
     JoinedLines src_;
     const std::string& text_;
     std::size_t i_ = 0;
@@ -262,6 +322,25 @@ std::vector<IncludeDirective> includeDirectives(const std::vector<Token>& tokens
         for (std::size_t k = d.begin; k < d.end; ++k)
             inc.written += (k == d.begin || k == d.begin + 1 ? "" : " ") + tokens[k].text;
         found.push_back(std::move(inc));
+    }
+    return found;
+}
+
+std::vector<IncludeDirective> includeTests(const std::vector<Token>& tokens) {
+    std::vector<IncludeDirective> found;
+    for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+        if (tokens[k].kind != TokenKind::Identifier ||
+            (tokens[k].text != "__has_include" && tokens[k].text != "__has_include_next") ||
+            tokens[k + 1].text != "(" || tokens[k + 1].startsLine)
+            continue;
+        IncludeDirective test{tokens[k].line, {}, tokens[k].text + "("};
+        if (k + 2 < tokens.size() && tokens[k + 2].kind == TokenKind::HeaderName)
+            test.name = tokens[k + 2].text;
+        for (std::size_t e = k + 2; e < tokens.size() && !tokens[e].startsLine; ++e) {
+            test.written += tokens[e].text;
+            if (tokens[e].text == ")") break;
+        }
+        found.push_back(std::move(test));
     }
     return found;
 }

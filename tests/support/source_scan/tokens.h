@@ -1,7 +1,8 @@
 // The game's sources read as the compiler's preprocessor reads them, for the tests that
-// check the code itself (its layers, its sound keys): lines joined where they end in a
-// backslash, comments dropped, and the rest split into tokens, so that neither a comment
-// or a string holding "#include" nor a key spelled in an unusual way fools a check.
+// check the code itself (its layers, its sound keys): a line ending in "\n", "\r\n" or a
+// lone "\r", lines joined where they end in a backslash (blanks after it allowed), comments
+// dropped, and the rest split into tokens, so that neither a comment or a string holding
+// "#include" nor a key spelled in an unusual way fools a check.
 #pragma once
 #include <string>
 #include <string_view>
@@ -12,7 +13,8 @@ namespace source_scan {
 enum class TokenKind {
     Identifier, // names and keywords
     Number,
-    String,     // a string literal, raw or not, with its prefix and suffix
+    String,     // a string literal, raw or not, with its prefix and suffix; a raw one as
+                // written in the file, its lines not joined
     Char,       // a character literal
     HeaderName, // the <name> or "name" of an include directive, as written
     Punctuator, // operators and everything else, "::" and "->" whole
@@ -27,8 +29,9 @@ struct Token {
 };
 
 // The tokens of a source file. In a directive that includes ("#" or its digraph "%:",
-// then include, include_next or import), the name in angle brackets or quotes is read
-// whole, as the compiler reads it there: "a//b.h" names a file, it starts no comment.
+// then include, include_next or import), and after "__has_include(" or
+// "__has_include_next(", the name in angle brackets or quotes is read whole, as the
+// compiler reads it there: "a//b.h" names a file, it starts no comment.
 std::vector<Token> tokenize(std::string_view source);
 
 // The characters of a string literal token, without its prefix, quotes, raw delimiters or
@@ -50,5 +53,9 @@ struct IncludeDirective {
     std::string written; // the directive's tokens, for a message
 };
 std::vector<IncludeDirective> includeDirectives(const std::vector<Token>& tokens);
+
+// Every __has_include or __has_include_next that asks after a file, wherever it stands: the
+// name it asks after, as an include's, or empty when that cannot be read (a macro).
+std::vector<IncludeDirective> includeTests(const std::vector<Token>& tokens);
 
 } // namespace source_scan
