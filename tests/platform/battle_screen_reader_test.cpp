@@ -328,4 +328,38 @@ TEST_F(BattleScreenReaderTest, TheUnitListAskedForAgainIsToldAsFromTheMenu) {
     EXPECT_EQ(ofTheWindow(told()), Heard{heading});
 }
 
+// A command answered by a box (关于, or the turn finished and the beasts striking) is heard
+// in its box: the list it was given in, standing as it stood, gives up the focus for the box
+// and is not told again before it.
+TEST_F(BattleScreenReaderTest, ACommandAnsweredByABoxIsHeardInTheBoxAlone) {
+    for (CharacterRecord& enemy : game.enemies)
+        enemy.paralysisTurns = 0;
+    desktop.boxesInto = &listening->heard;
+    struct Case {
+        const char* what;
+        std::function<void()> give;
+    };
+    const Case cases[] = {
+        {"关于 from the menu", [&] { menu(MenuItem::About); }},
+        {"Ctrl+Q",
+         [&] {
+             ctrl(Qt::Key_Q);
+             ASSERT_TRUE(spinUntil(
+                 [] { return game.roundNumber == 2 && game.gameMode == GameMode::Walk; }));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(view->actionList()->hasFocus());
+        told();
+        c.give();
+        const Heard heard = told();
+        const auto box = std::find_if(heard.begin(), heard.end(),
+                                      [](const std::string& h) { return h.rfind("box ", 0) == 0; });
+        ASSERT_NE(box, heard.end()) << ::testing::PrintToString(heard);
+        EXPECT_EQ(ofTheWindow(Heard(heard.begin(), box)), Heard{"left 行动列表框"})
+            << ::testing::PrintToString(heard);
+    }
+}
+
 } // namespace

@@ -279,6 +279,8 @@ template <class Handler> void MainWindow::dispatch(Handler&& handler, Command co
     clearUpperVectorState();
     handler();
     --handlerDepth_;
+    // What the command leaves standing, told when it has done (not before a box it opens).
+    if (command == Command::Menu && !closing_) narrator_->menuCommandGiven();
     if (!closing_) render();
     asked_ = Command::None;
     if (closing_) return;
@@ -298,7 +300,6 @@ void MainWindow::render() {
     for (const std::string& text : m.toSpeak)
         narrator_->say(fromGameText(text), asked_ != Command::None);
     ::window().toSpeak.clear();
-    if (asked_ == Command::Menu) narrator_->menuCommandGiven();
     renderText();
     renderList(choiceList_, m.choiceList, shownChoices_, shownChoiceRow_);
     renderList(actionList_, m.actionList, shownActions_, shownActionRow_);

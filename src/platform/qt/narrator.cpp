@@ -144,6 +144,7 @@ Narrator::Narrator(QWidget* window, QPlainTextEdit* textBox,
 Narrator::~Narrator() = default;
 
 void Narrator::boxOpening() {
+    menuCommand_ = false; // a command answered by a box is heard in the box
     flush(true);
     heard_.clear(); // the box is heard over it
     policies_.clear();
@@ -345,7 +346,7 @@ void Narrator::tellRow(QAbstractItemView* list) {
 // focus alone, and its row as a new text.
 void Narrator::tellListAgain() {
     for (QWidget* control : controls_) {
-        if (control == textBox_ || !control->hasFocus()) continue;
+        if (control == textBox_ || !control->hasFocus() || !control->isEnabled()) continue;
         auto* list = static_cast<QAbstractItemView*>(control);
         QAccessibleEvent focus(list, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
