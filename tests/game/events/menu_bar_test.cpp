@@ -1,7 +1,9 @@
-// The menu bar as a whole: every item that acts reaches its handler, and the README tells
-// the player every shortcut with its item's words and names no key the menus lack.
+// The menu bar as a whole: every item that acts reaches its handler, every row of a menu
+// has a letter of its own, and the README tells the player every shortcut with its item's
+// words and names no key the menus lack.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -20,11 +22,18 @@ std::string wordsOf(MenuItem item) {
     return mark == std::string::npos ? text : text.substr(0, mark);
 }
 
+// A key's letter in capitals, as Qt takes it either way.
+std::string capital(std::string letter) {
+    for (char& c : letter)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return letter;
+}
+
 // The letter that opens an item with Alt, "F" for "文件(&F)"; empty for none.
 std::string letterOf(MenuItem item) {
     const std::string text = menuInfo(item).text;
     const std::size_t mark = text.find('&');
-    return mark == std::string::npos ? "" : text.substr(mark + 1, 1);
+    return mark == std::string::npos ? "" : capital(text.substr(mark + 1, 1));
 }
 
 // The item with the menus above it, as a test names it: "控制 → 开始行动".
@@ -44,6 +53,20 @@ TEST(MenuBarTest, EveryItemThatActsReachesAHandlerAndNoMenuHasOne) {
                 << "(game/events/events.cpp): choosing it does nothing";
         }
     }
+}
+
+// Alt and a letter open a top menu, and in an open menu an item's letter chooses it; a
+// letter two rows of one menu share only moves between them, and chooses neither.
+TEST(MenuBarTest, EachRowOfAMenuHasALetterOfItsOwn) {
+    for (const MenuItemInfo& a : menuBar())
+        for (const MenuItemInfo& b : menuBar()) {
+            const bool top = a.parent == a.item;
+            if (a.item >= b.item || top != (b.parent == b.item) || (!top && a.parent != b.parent))
+                continue;
+            if (!letterOf(a.item).empty() && letterOf(a.item) == letterOf(b.item))
+                ADD_FAILURE() << pathOf(a.item) << " and " << pathOf(b.item) << " share the letter "
+                              << letterOf(a.item);
+        }
 }
 
 // The README, its lines joined as a reader reads them, whatever their breaks.
@@ -99,7 +122,7 @@ TEST(MenuBarTest, EveryKeyTheReadmeNamesIsTheMenus) {
     for (const std::smatch& m : altKeys) {
         bool opens = false;
         for (const MenuItemInfo& info : menuBar())
-            opens |= info.parent == info.item && letterOf(info.item) == m[1].str() &&
+            opens |= info.parent == info.item && letterOf(info.item) == capital(m[1].str()) &&
                      (!m[3].matched || wordsOf(info.item) == m[3].str());
         EXPECT_TRUE(opens) << "README.md names " << m.str()
                            << ", which opens no top menu of these words";
