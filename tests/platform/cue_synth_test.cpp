@@ -59,6 +59,12 @@ TEST(CueSynthTest, EveryCueIsShortHeardAndModest) {
     for (CueKind kind : everyKind()) {
         SCOPED_TRACE(cueKindName(kind));
         const std::vector<std::int16_t> s = samplesOf(kind);
+        if (s.empty()) {
+            // A kind whose recipe has no case: the player without sound files hears nothing.
+            ADD_FAILURE() << cueKindName(kind) << " makes no sound: its case in recipeOf "
+                          << "(platform/audio/cue_synth.cpp) is missing";
+            continue;
+        }
         EXPECT_GE(lengthMs(s), 20);
         EXPECT_LE(lengthMs(s), 900);
         double energy = 0;

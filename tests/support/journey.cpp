@@ -622,6 +622,7 @@ class Player {
         if (visited_.insert(game.currentPlotIndex).second) {
             j_.towns.push_back(t);
             if (t == errands_.shopTown) shop();
+            if (!j_.problems.empty()) return;
             if (t == errands_.lessonTown) lesson();
             if (t == errands_.saveTown) {
                 j_.townSaved = sceneSnapshot();
@@ -651,23 +652,45 @@ class Player {
         };
         for (const ListRow& row : rows) {
             if (kindOf(row) != WareKind::item) continue;
+            const Purse purse = purseNow();
             fake_.inputs.push_back("2");
             chooseValue(row.value);
+            bought(purse);
+            if (!j_.problems.empty()) return;
             break;
         }
-        const std::size_t bought = j_.purchases.size();
         for (const ListRow& row : rows) {
             if (kindOf(row) != WareKind::weapon) continue;
             chooseValue(row.value);
             if (rowOf(ChoiceCode::buyEquipment.value(ChoiceCode::shop.number(row.value))) < 0)
                 continue;
+            const Purse purse = purseNow();
             selectRow(2); // 孙悟空
             choiceKey(Key::Space);
-            readBoxes();
-            if (j_.purchases.size() > bought + 1) break;
+            if (bought(purse)) break;
+            if (!j_.problems.empty()) return;
             chooseValue(ChoiceCode::shop.base);
         }
         choiceKey(Key::Escape);
+    }
+
+    // The silver and the purchases counted before a purchase.
+    struct Purse {
+        std::int32_t silver;
+        std::size_t purchases;
+    };
+    Purse purseNow() const { return {game.silver, j_.purchases.size()}; }
+    // Whether the purchase tried since `before` was made. It is counted by its box, found by
+    // the words "买下了": silver spent without such a box is a problem that names them, not
+    // a walk lost on a screen it did not expect.
+    bool bought(const Purse& before) {
+        readBoxes();
+        if (j_.purchases.size() > before.purchases) return true;
+        if (game.silver < before.silver)
+            j_.problems.push_back("silver spent in the shop of town " +
+                                  std::to_string(currentTown()) +
+                                  ", but no box said \"买下了\", by which a purchase is counted");
+        return false;
     }
 
     // The first lesson of the town's skill schools that a member can take.

@@ -5,7 +5,7 @@
 namespace {
 using M = MenuItem;
 // clang-format off
-const std::array<MenuItemInfo, menuItemCount> bar{{
+constexpr std::array<MenuItemInfo, menuItemCount> bar{{
     {M::File,              M::File,     "文件(&F)",      "",       true},
     {M::NewGame,           M::File,     "新游戏(&N)",    "",       false},
     {M::Continue,          M::File,     "继续游戏(&C)",  "",       false},
@@ -44,6 +44,37 @@ const std::array<MenuItemInfo, menuItemCount> bar{{
 }};
 // clang-format on
 
+// Every item has its row at its own place, the enum's order being the bar's; an item added
+// to the enum without its row leaves an empty row at the end, and every row after it out
+// of place. The first item out of place, or menuItemCount when none is.
+constexpr int firstItemWithoutItsRow() {
+    for (int i = 0; i < menuItemCount; ++i)
+        if (bar[i].item != static_cast<M>(i) || bar[i].text == nullptr) return i;
+    return menuItemCount;
+}
+// Every row stands under a menu above it, which the window has already made when it adds
+// the row. The first row that does not, or menuItemCount (also while rows are out of place).
+constexpr int firstRowOutsideItsMenu() {
+    if (firstItemWithoutItsRow() != menuItemCount) return menuItemCount;
+    for (int i = 0; i < menuItemCount; ++i) {
+        const auto parent = static_cast<int>(bar[i].parent);
+        if (parent == i ? !bar[i].isMenu : parent > i || !bar[parent].isMenu) return i;
+    }
+    return menuItemCount;
+}
+// Made for the item the build has found wrong, so that the compiler's message names it.
+template <M item> struct MenuItemHasItsRow {
+    static_assert(item == M::Count, "this menu item has no row in `bar` at its place in the "
+                                    "enum (the compiler names the item beside this message)");
+};
+template <M item> struct MenuRowStandsUnderAMenuAboveIt {
+    static_assert(item == M::Count, "this row's menu is not a menu above it in `bar` (the "
+                                    "compiler names the item beside this message)");
+};
+[[maybe_unused]] constexpr MenuItemHasItsRow<static_cast<M>(firstItemWithoutItsRow())> everyRow;
+[[maybe_unused]] constexpr MenuRowStandsUnderAMenuAboveIt<static_cast<M>(firstRowOutsideItsMenu())>
+    everyParent;
+
 WindowModel freshModel() {
     WindowModel m;
     for (M item : {M::Music, M::SoundEffects, M::MoveInfoAll, M::BattleInfo, M::OtherInfo})
@@ -65,8 +96,10 @@ const std::array<MenuItemInfo, menuItemCount>& menuBar() {
 }
 
 const MenuItemInfo& menuInfo(MenuItem item) {
+    // Every row stands at its item's place (checked above as the game is built); only a
+    // number outside the enum's items can miss.
     const auto i = static_cast<std::size_t>(item);
-    if (i >= bar.size() || bar[i].item != item) fatalError("菜单项编号错误");
+    if (i >= bar.size()) fatalError("菜单项编号错误");
     return bar[i];
 }
 

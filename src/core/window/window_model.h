@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-// Every item of the menu bar, the five top menus and the move-info submenu included.
+// Every item of the menu bar, the five top menus and the move-info submenu included, in
+// the bar's order. Each has its row at the same place in the bar's table
+// (window_model.cpp): the build stops, naming the item, where one has not.
 enum class MenuItem {
     File,
     NewGame,

@@ -46,6 +46,13 @@ constexpr MenuHandler menuHandlers[] = {
 };
 // clang-format on
 
+// The place of an item's handler in the table above; -1 for an item without one.
+std::int32_t handlerPlace(MenuItem item) {
+    for (std::size_t i = 0; i < std::size(menuHandlers); ++i)
+        if (menuHandlers[i].item == item) return static_cast<std::int32_t>(i);
+    return -1;
+}
+
 // Runs a menu item's handler by its place in the table above.
 void runMenuHandler(std::int32_t index, std::int32_t) {
     menuHandlers[index].handler();
@@ -54,11 +61,12 @@ void runMenuHandler(std::int32_t index, std::int32_t) {
 
 void menu(MenuItem item) {
     if (!window().usable(item) || menuInfo(item).isMenu) return;
-    for (std::size_t i = 0; i < std::size(menuHandlers); ++i)
-        if (menuHandlers[i].item == item) {
-            runHandler({runMenuHandler, static_cast<std::int32_t>(i)});
-            return;
-        }
+    const std::int32_t place = handlerPlace(item);
+    if (place >= 0) runHandler({runMenuHandler, place});
+}
+
+bool handlesMenuItem(MenuItem item) {
+    return handlerPlace(item) >= 0;
 }
 
 void textBoxKey(int key, int modifiers) {

@@ -10,6 +10,9 @@ bool windowCanClose();
 void windowDestroying();
 // A menu item chosen by click or shortcut.
 void menu(MenuItem item);
+// Whether choosing the item reaches a handler: every item that acts does, and a menu, which
+// opens, does not. An item left out of the table of handlers would do nothing at all.
+bool handlesMenuItem(MenuItem item);
 void textBoxKey(int key, int modifiers);
 void choiceListKey(int key, int modifiers);
 void actionListKey(int key, int modifiers);
