@@ -1,11 +1,12 @@
 // The program's end after a screen reader has used it. The game runs as the program runs
 // it (startProgram: its application, window, boxes and order of going away); a screen
 // reader reads and chooses rows of the window's lists while the game replaces them, reads
-// the folder in the continue dialog and moves through it, and the player closes the window
-// by its close button and 确定. Qt clears its accessibility cache as the application ends,
-// after the window, the dialog and their models have gone: any accessible row or heading
-// of a list still in it then would be destroyed through its index into a model that is
-// gone. None may be left.
+// the folder in the continue dialog, again after the player has sorted it by a heading,
+// and moves through it; the player closes the window by its close button and 确定. Qt
+// clears its accessibility cache as the application ends, after the window, the dialog and
+// their models have gone: any accessible row or heading of a list still in it then is
+// destroyed through its index into a model that is gone (which crashes the program where
+// the model has lost track of that index). None may be left.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <private/qguiapplication_p.h>
@@ -174,8 +177,10 @@ class Script : public QObject {
         }
     }
 
-    // Once the folder is in the details view: every row and heading read, a few steps down
-    // it, the places beside it read, then 取消. Whether it was read.
+    // Once the folder is in the details view: every row and heading read; the folder
+    // sorted by two of its headings, the screen reader asking for every row again each time
+    // before the view has laid the rows out anew (its questions come at any moment); a few
+    // steps down it, the places beside it read, then 取消. Whether it was read.
     bool readTheFolder(QFileDialog& dialog) {
         auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
         if (!files || !files->model()) {
@@ -185,8 +190,17 @@ class Script : public QObject {
         }
         if (files->model()->rowCount(files->rootIndex()) < 3) return false;
         QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(files);
-        for (int i = 0; i < tree->childCount(); ++i)
-            if (QAccessibleInterface* cell = tree->child(i)) cell->text(QAccessible::Name);
+        const auto readRows = [tree] {
+            for (int i = 0; i < tree->childCount(); ++i)
+                if (QAccessibleInterface* cell = tree->child(i)) cell->text(QAccessible::Name);
+        };
+        readRows();
+        for (const auto& [column, order] :
+             {std::pair(1, Qt::DescendingOrder), std::pair(3, Qt::AscendingOrder)}) {
+            files->header()->setSortIndicator(column, order);
+            readRows();
+            QCoreApplication::processEvents();
+        }
         files->setFocus();
         pressKey(files, Qt::Key_Home);
         pressKey(files, Qt::Key_Down, 2);
