@@ -51,10 +51,11 @@ RowsLetGoWith::RowsLetGoWith(const QWidget& box) : box_(box), from_(idNow()) {}
 RowsLetGoWith::~RowsLetGoWith() {
     const QAccessible::Id to = idNow();
     const auto letGo = [this](QAccessible::Id first, QAccessible::Id last) {
-        for (QAccessible::Id id = first; first <= last; ++id) {
+        if (first > last) return;
+        for (QAccessible::Id id = first;; ++id) {
             QAccessibleInterface* iface = QAccessible::accessibleInterface(id);
             if (iface && rowInside(iface, box_)) QAccessible::deleteAccessibleInterface(id);
-            if (id == last) break;
+            if (id == last) return;
         }
     };
     if (from_ < to) {
