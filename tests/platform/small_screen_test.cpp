@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include <private/qwidget_p.h>
+
 #include "core/state/game_state.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
@@ -243,6 +245,56 @@ TEST_F(SmallScreenTest, EveryOtherBoxFitsTheScreen) {
     filter.title = "打开游戏记录";
     EXPECT_FALSE(boxes.real.openFileDialog(filter));
     EXPECT_EQ(dialogs, (std::vector<std::string>{"设定难度", "保存游戏记录", "打开游戏记录"}));
+}
+
+// The frame round the window as the window manager reports it: its margins round the
+// window's inside (left, top, right, bottom), negative where the frame is smaller. Qt keeps
+// what the platform reported last; this stands in for it.
+void reportFrame(QWidget& window, int left, int top, int right, int bottom) {
+    (void)window.frameGeometry(); // the platform's own report taken first, then replaced
+    QWidgetPrivate::get(&window)->topData()->frameStrut.setCoords(left, top, right, bottom);
+}
+
+// Some window managers report the window's frame before they have put it on: nothing at all
+// (0,0 0x0) or a frame smaller than the window's inside. Neither is taken as the frame
+// round the window, and the frame reported once it is on is: whatever has been reported,
+// a long text's box and the file dialogs fit the screen.
+TEST_F(SmallScreenTest, EveryBoxFitsWhateverFrameTheWindowManagerReports) {
+    const QRect inside = view->geometry();
+    struct Report {
+        const char* what;
+        QMargins margins;
+        QRect frame;
+    };
+    const Report reports[] = {
+        {"no frame at all",
+         {inside.x(), inside.y(), -inside.right() - 1, -inside.bottom() - 1},
+         QRect(0, 0, 0, 0)},
+        {"a frame inside the window", {-10, -10, -10, -10}, inside.adjusted(10, 10, -10, -10)},
+        {"the frame put on at last", {2, 30, 2, 8}, inside.adjusted(-2, -30, 2, 8)},
+    };
+    std::string paragraph;
+    for (int i = 0; i < 120; ++i)
+        paragraph += "三藏牵着马，一步一步走上双叉岭。";
+    FileFilter filter;
+    filter.description = "游戏记录文件";
+    filter.pattern = "*.scfg";
+    filter.defaultExtension = "scfg";
+    for (const Report& report : reports) {
+        SCOPED_TRACE(report.what);
+        const QMargins& m = report.margins;
+        reportFrame(*view, m.left(), m.top(), m.right(), m.bottom());
+        ASSERT_EQ(view->frameGeometry(), report.frame);
+        scrolled.clear();
+        dialogs.clear();
+        boxes.real.messageBox(paragraph, "信息：", Buttons::Ok);
+        EXPECT_EQ(scrolled.size(), 1u) << "box sizes: " << ::testing::PrintToString(sizes);
+        filter.title = "保存游戏记录";
+        EXPECT_FALSE(boxes.real.saveFileDialog(filter));
+        filter.title = "读取游戏记录";
+        EXPECT_FALSE(boxes.real.openFileDialog(filter));
+        EXPECT_EQ(dialogs, (std::vector<std::string>{"保存游戏记录", "读取游戏记录"}));
+    }
 }
 
 // The walking text on the first battle's first turn shows whole lines in the smaller window

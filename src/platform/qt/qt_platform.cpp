@@ -18,6 +18,7 @@
 #include "platform/audio/sdl_audio.h"
 #include "platform/cpu/vector_state.h"
 #include "platform/keyfile/key_file.h"
+#include "platform/qt/accessible_rows.h"
 #include "platform/qt/answering_wait.h"
 #include "platform/qt/file_dialog_look.h"
 #include "platform/qt/screen_fit.h"
@@ -95,6 +96,9 @@ std::optional<std::string> QtPlatform::inputBox(const std::string& prompt, const
 std::optional<std::string> QtPlatform::fileDialog(const FileFilter& filter, bool save) {
     const BackToTheGame back;
     QFileDialog dialog(dialogParent());
+    // The rows of its folder that a screen reader was handed go with the dialog, while its
+    // models still stand, not with the program after them.
+    const RowsLetGoWith rows(dialog);
     // Qt's own dialog, so that every word in it is Chinese whatever the desktop is.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (filter.title.empty()) {

@@ -20,12 +20,17 @@
 namespace {
 
 // The frame round a window on this desktop: as round a window already shown, else Qt's
-// own guess for its boxes (40 pixels above, 10 at the sides), below as at the sides.
+// own guess for its boxes (40 pixels above, 10 at the sides), below as at the sides. Asked
+// afresh each time: a frame the window manager reports later is taken then.
 QMargins frameRound(const QWidget* except) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == except || !w->isVisible()) continue;
         const QRect frame = w->frameGeometry(), inside = w->geometry();
         if (frame == inside) continue; // not framed yet, or never
+        // Not a frame: what some window managers report while they are still putting the
+        // frame on (nothing at all, 0,0 0x0, or less than the window's inside). Taken as
+        // margins it would be negative, and a box could take more room than the screen has.
+        if (!frame.contains(inside)) continue;
         return {inside.left() - frame.left(), inside.top() - frame.top(),
                 frame.right() - inside.right(), frame.bottom() - inside.bottom()};
     }

@@ -3,7 +3,8 @@
 // the window opens smaller than its usual size where the screen cannot hold that, and a
 // box whose text is taller than the screen shows the text in a pane that scrolls, with
 // its buttons on screen. Where the frame the desktop puts round a window is not known
-// yet, it is taken as round a window already shown, else as generous as Qt's own guess.
+// yet, it is taken as round a window already shown, else as generous as Qt's own guess; a
+// frame reported empty, or smaller than the window it should be round, is not yet known.
 #pragma once
 #include <QPoint>
 #include <QSize>
