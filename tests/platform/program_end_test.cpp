@@ -36,6 +36,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include "core/window/window_model.h"
+#include "platform/qt/accessible_rows.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/start_program.h"
 #include "platform/qt_app.h"
@@ -49,28 +50,9 @@ bool cacheLooked = false;
 // What went otherwise than the script expects.
 std::vector<std::string> failures;
 
-// The cache gives its ids in turn from just above INT_MAX; a mark put in and taken out
-// again finds where they have come to.
-class Mark : public QAccessibleInterface {
-  public:
-    bool isValid() const override { return false; }
-    QObject* object() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return nullptr; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text) const override { return {}; }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::NoRole; }
-    QAccessible::State state() const override { return {}; }
-};
-
 void lookAtTheCache() {
     cacheLooked = true;
-    const QAccessible::Id last = QAccessible::registerAccessibleInterface(new Mark);
-    QAccessible::deleteAccessibleInterface(last);
+    const QAccessible::Id last = accessibleIdNow();
     static const QAccessible::Role rows[] = {QAccessible::ListItem,     QAccessible::TreeItem,
                                              QAccessible::Cell,         QAccessible::Row,
                                              QAccessible::ColumnHeader, QAccessible::RowHeader};

@@ -25,15 +25,8 @@ class Mark : public QAccessibleInterface {
     QAccessible::State state() const override { return {}; }
 };
 
-// The cache gives its ids in turn, from just above INT_MAX, and starts there again after
-// the last: the ones given while a box stood lie between two marks, in that order.
+// The cache's first id; the ones given while a box stood lie between two marks.
 constexpr QAccessible::Id firstId = QAccessible::Id(INT_MAX) + 1;
-
-QAccessible::Id idNow() {
-    const QAccessible::Id id = QAccessible::registerAccessibleInterface(new Mark);
-    QAccessible::deleteAccessibleInterface(id);
-    return id;
-}
 
 // Whether `iface` is a row or heading of a view inside `box`: an accessible object of no
 // widget of its own, whose parent is such a view.
@@ -46,10 +39,16 @@ bool rowInside(QAccessibleInterface* iface, const QWidget& box) {
 
 } // namespace
 
-RowsLetGoWith::RowsLetGoWith(const QWidget& box) : box_(box), from_(idNow()) {}
+QAccessible::Id accessibleIdNow() {
+    const QAccessible::Id id = QAccessible::registerAccessibleInterface(new Mark);
+    QAccessible::deleteAccessibleInterface(id);
+    return id;
+}
+
+RowsLetGoWith::RowsLetGoWith(const QWidget& box) : box_(box), from_(accessibleIdNow()) {}
 
 RowsLetGoWith::~RowsLetGoWith() {
-    const QAccessible::Id to = idNow();
+    const QAccessible::Id to = accessibleIdNow();
     const auto letGo = [this](QAccessible::Id first, QAccessible::Id last) {
         if (first > last) return;
         for (QAccessible::Id id = first;; ++id) {

@@ -12,6 +12,11 @@
 
 class QWidget;
 
+// Where the accessibility cache's ids have come to: it gives them in turn, from just above
+// INT_MAX, and starts there again after the last, so the objects put in since an earlier
+// call lie between the two ids.
+QAccessible::Id accessibleIdNow();
+
 class RowsLetGoWith {
   public:
     // For the rows of the views inside `box` handed out from now on. Make it after the
