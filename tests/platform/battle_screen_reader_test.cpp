@@ -55,14 +55,6 @@ class BattleScreenReaderTest : public ListeningWindowTest {
     }
 };
 
-// What was spoken, in order.
-Heard said(const Heard& heard) {
-    Heard out;
-    for (const std::string& h : heard)
-        if (h.rfind("say ", 0) == 0) out.push_back(h);
-    return out;
-}
-
 // Whether the text box was told of a change of its text, which Orca reads out itself.
 bool textChangeTold(const Heard& heard) {
     return std::any_of(heard.begin(), heard.end(), [](const std::string& h) {
@@ -75,6 +67,14 @@ std::string shown(const std::string& text) {
     return QString::fromStdString(text)
         .replace(QLatin1String("\r\n"), QLatin1String("\n"))
         .toStdString();
+}
+
+// What was spoken, in order.
+Heard said(const Heard& heard) {
+    Heard out;
+    for (const std::string& h : heard)
+        if (h.rfind("say ", 0) == 0) out.push_back(h);
+    return out;
 }
 
 // A cell's description as spoken after its row: from its second line on (the first names
@@ -203,9 +203,7 @@ TEST_F(BattleScreenReaderTest, TheBattleLogSpeaksWhatItGainedSinceItWasLastOpene
         const auto focus = std::find(told.begin(), told.end(), "focus 文字编辑框");
         EXPECT_TRUE(focus != told.end() && focus != told.begin() &&
                     *(focus - 1) == "caret 文字编辑框");
-        Heard heard;
-        for (const std::string& h : told)
-            if (h.rfind("say ", 0) == 0) heard.push_back(h);
+        const Heard heard = said(told);
         EXPECT_EQ(view->textBox()->toPlainText().toStdString(), shown(game.battleLog));
         EXPECT_EQ(view->textBox()->textCursor().position(),
                   view->textBox()->document()->characterCount() - 1);

@@ -9,16 +9,9 @@
 #include <vector>
 
 #include "platform/window_fixture.h"
+#include "support/menu_words.h"
 
 namespace {
-
-// An item with the menus above it, as the player finds it: "控制 → 开始行动".
-std::string pathOf(MenuItem item) {
-    std::string words = menuInfo(item).text;
-    words = words.substr(0, words.find("(&"));
-    const MenuItem parent = menuInfo(item).parent;
-    return (parent == item ? "" : pathOf(parent) + " → ") + words;
-}
 
 struct Shortcut {
     QKeySequence keys;

@@ -191,6 +191,23 @@ class SmallScreenTest : public GameTest {
         if (box.isVisible()) box.reject();
     }
 
+    // A text long enough to wrap over more lines than the smallest screen holds.
+    static std::string longParagraph() {
+        std::string paragraph;
+        for (int i = 0; i < 120; ++i)
+            paragraph += "三藏牵着马，一步一步走上双叉岭。";
+        return paragraph;
+    }
+    // The saved games' filter, as the 文件 menu's dialogs have it, under `title`.
+    static FileFilter savedGames(const char* title) {
+        FileFilter filter;
+        filter.title = title;
+        filter.description = "游戏记录文件";
+        filter.pattern = "*.scfg";
+        filter.defaultExtension = "scfg";
+        return filter;
+    }
+
     RealBoxes boxes;
     std::unique_ptr<MainWindow> view;
     QTimer player;
@@ -228,22 +245,13 @@ TEST_F(SmallScreenTest, TheWindowAndTheCharacterSheetFitTheScreen) {
 // Every other kind of box the game opens: a long text that wraps, the difficulty's input
 // box, and the file dialogs, each closed by its 取消.
 TEST_F(SmallScreenTest, EveryOtherBoxFitsTheScreen) {
-    std::string paragraph;
-    for (int i = 0; i < 120; ++i)
-        paragraph += "三藏牵着马，一步一步走上双叉岭。";
-    boxes.real.messageBox(paragraph, "信息：", Buttons::Ok);
+    boxes.real.messageBox(longParagraph(), "信息：", Buttons::Ok);
     EXPECT_EQ(scrolled.size(), 1u) << "box sizes: " << ::testing::PrintToString(sizes);
 
     boxes.real.inputBox("请设定本次游戏的难度：\r\n输入1为初级；输入2为中级，输入3为高级",
                         "设定难度", "1");
-    FileFilter filter;
-    filter.title = "保存游戏记录";
-    filter.description = "游戏记录文件";
-    filter.pattern = "*.scfg";
-    filter.defaultExtension = "scfg";
-    EXPECT_FALSE(boxes.real.saveFileDialog(filter));
-    filter.title = "打开游戏记录";
-    EXPECT_FALSE(boxes.real.openFileDialog(filter));
+    EXPECT_FALSE(boxes.real.saveFileDialog(savedGames("保存游戏记录")));
+    EXPECT_FALSE(boxes.real.openFileDialog(savedGames("打开游戏记录")));
     EXPECT_EQ(dialogs, (std::vector<std::string>{"设定难度", "保存游戏记录", "打开游戏记录"}));
 }
 
@@ -273,13 +281,6 @@ TEST_F(SmallScreenTest, EveryBoxFitsWhateverFrameTheWindowManagerReports) {
         {"a frame inside the window", {-10, -10, -10, -10}, inside.adjusted(10, 10, -10, -10)},
         {"the frame put on at last", {2, 30, 2, 8}, inside.adjusted(-2, -30, 2, 8)},
     };
-    std::string paragraph;
-    for (int i = 0; i < 120; ++i)
-        paragraph += "三藏牵着马，一步一步走上双叉岭。";
-    FileFilter filter;
-    filter.description = "游戏记录文件";
-    filter.pattern = "*.scfg";
-    filter.defaultExtension = "scfg";
     for (const Report& report : reports) {
         SCOPED_TRACE(report.what);
         const QMargins& m = report.margins;
@@ -287,12 +288,10 @@ TEST_F(SmallScreenTest, EveryBoxFitsWhateverFrameTheWindowManagerReports) {
         ASSERT_EQ(view->frameGeometry(), report.frame);
         scrolled.clear();
         dialogs.clear();
-        boxes.real.messageBox(paragraph, "信息：", Buttons::Ok);
+        boxes.real.messageBox(longParagraph(), "信息：", Buttons::Ok);
         EXPECT_EQ(scrolled.size(), 1u) << "box sizes: " << ::testing::PrintToString(sizes);
-        filter.title = "保存游戏记录";
-        EXPECT_FALSE(boxes.real.saveFileDialog(filter));
-        filter.title = "读取游戏记录";
-        EXPECT_FALSE(boxes.real.openFileDialog(filter));
+        EXPECT_FALSE(boxes.real.saveFileDialog(savedGames("保存游戏记录")));
+        EXPECT_FALSE(boxes.real.openFileDialog(savedGames("读取游戏记录")));
         EXPECT_EQ(dialogs, (std::vector<std::string>{"保存游戏记录", "读取游戏记录"}));
     }
 }

@@ -279,9 +279,11 @@ template <class Handler> void MainWindow::dispatch(Handler&& handler, Command co
     clearUpperVectorState();
     handler();
     --handlerDepth_;
-    // What the command leaves standing, told when it has done (not before a box it opens).
-    if (command == Command::Menu && !closing_) narrator_->menuCommandGiven();
-    if (!closing_) render();
+    if (!closing_) {
+        // What the command leaves standing, told when it has done (not before a box it opens).
+        if (command == Command::Menu) narrator_->menuCommandGiven();
+        render();
+    }
     asked_ = Command::None;
     if (closing_) return;
     // The game asked to end inside the handler; carried out now that it has returned.

@@ -184,11 +184,7 @@ void Narrator::replaceText(const QString& text) {
     // about to be spoken, would be heard twice. Its change goes untold; the caret's move is
     // still told. A page turned by a key that is no command is not read out by Orca, and
     // keeps the change told.
-    const bool spoken = textBox_->hasFocus() &&
-                        std::any_of(waiting_.begin(), waiting_.end(), [&](const Waiting& w) {
-                            return w.asked && text.contains(w.text);
-                        });
-    if (!spoken) return textBox_->setPlainText(text);
+    if (!textBox_->hasFocus() || !waitsIn(text, true)) return textBox_->setPlainText(text);
     const Untold untold([this](QAccessibleEvent* event) {
         return isOf(
             event, textBox_,
@@ -234,7 +230,7 @@ bool Narrator::eventFilter(QObject* watched, QEvent* event) {
             // Back from a menu, whose command is about to run: what it shows decides how
             // the text box is told.
             holdFocus();
-        } else if (textBox_->toPlainText() != heard_ && newsInTextBox()) {
+        } else if (textBox_->toPlainText() != heard_ && waitsIn(textBox_->toPlainText())) {
             tellCaretFirst();
         }
     } else { // a list
@@ -245,12 +241,12 @@ bool Narrator::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-// Whether a text waiting to be spoken stands in the text box, whole or as the part of it
-// that is news (the battle log's).
-bool Narrator::newsInTextBox() const {
-    const QString shown = textBox_->toPlainText();
-    return std::any_of(waiting_.begin(), waiting_.end(),
-                       [&](const Waiting& w) { return shown.contains(w.text); });
+// Whether a text waiting to be spoken (one that answers a command, when `askedOnly`) stands
+// in `text`, whole or as the part of it that is news (the battle log's).
+bool Narrator::waitsIn(const QString& text, bool askedOnly) const {
+    return std::any_of(waiting_.begin(), waiting_.end(), [&](const Waiting& w) {
+        return (w.asked || !askedOnly) && text.contains(w.text);
+    });
 }
 
 // The focus comes back to the text box from a menu, just before the command chosen there
@@ -276,7 +272,7 @@ void Narrator::releaseFocus() {
     if (!focusHold_) return;
     focusHold_.reset();
     if (!std::exchange(focusHeld_, false) || !textBox_->hasFocus()) return;
-    if (newsInTextBox()) tellCaretFirst();
+    if (waitsIn(textBox_->toPlainText())) tellCaretFirst();
     QAccessibleEvent focus(textBox_, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
@@ -351,8 +347,7 @@ void Narrator::tellListAgain() {
         QAccessibleEvent focus(list, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
         if (!list->currentIndex().isValid()) return tellHeading(list);
-        speak(list->currentIndex().data(Qt::DisplayRole).toString());
-        heard_.clear();
+        return speakRow(list->currentIndex());
     }
 }
 
@@ -361,8 +356,12 @@ void Narrator::tellListAgain() {
 void Narrator::tellHeading(QAbstractItemView* list) {
     if (!list->hasFocus() || list->currentIndex().isValid() || !list->model()) return;
     const QModelIndex first = list->model()->index(0, 0, list->rootIndex());
-    if (!first.isValid()) return;
-    speak(first.data(Qt::DisplayRole).toString());
+    if (first.isValid()) speakRow(first);
+}
+
+// A row of a list spoken as a new text, which the text box's text is not.
+void Narrator::speakRow(const QModelIndex& row) {
+    speak(row.data(Qt::DisplayRole).toString());
     heard_.clear();
 }
 

@@ -53,6 +53,7 @@
 #include <vector>
 
 class QAbstractItemView;
+class QModelIndex;
 class QPlainTextEdit;
 class QWidget;
 
@@ -100,8 +101,9 @@ class Narrator : public QObject {
     void tellRow(QAbstractItemView* list);
     void tellHeading(QAbstractItemView* list);
     void tellListAgain();
+    void speakRow(const QModelIndex& row);
     void tellCaretFirst();
-    bool newsInTextBox() const;
+    bool waitsIn(const QString& text, bool askedOnly = false) const;
     void holdFocus();
     void releaseFocus();
     struct Waiting {

@@ -11,16 +11,10 @@
 
 #include "core/window/window_model.h"
 #include "game/events/events.h"
+#include "support/menu_words.h"
 #include "support/source_scan/files.h"
 
 namespace {
-
-// An item's words as the player reads them: "控制(&C)" is "控制", "附录(&P)" is "附录".
-std::string wordsOf(MenuItem item) {
-    std::string text = menuInfo(item).text;
-    const std::size_t mark = text.find("(&");
-    return mark == std::string::npos ? text : text.substr(0, mark);
-}
 
 // A key's letter in capitals, as Qt takes it either way.
 std::string capital(std::string letter) {
@@ -34,12 +28,6 @@ std::string letterOf(MenuItem item) {
     const std::string text = menuInfo(item).text;
     const std::size_t mark = text.find('&');
     return mark == std::string::npos ? "" : capital(text.substr(mark + 1, 1));
-}
-
-// The item with the menus above it, as a test names it: "控制 → 开始行动".
-std::string pathOf(MenuItem item) {
-    const MenuItem parent = menuInfo(item).parent;
-    return parent == item ? wordsOf(item) : pathOf(parent) + " → " + wordsOf(item);
 }
 
 TEST(MenuBarTest, EveryItemThatActsReachesAHandlerAndNoMenuHasOne) {
