@@ -16,10 +16,10 @@ void giveInputBack() {
     WindowModel& w = window();
     if (game.gameMode == GameMode::Walk || game.gameMode == GameMode::View) {
         w.actionList.enabled = true;
-        w.focus = Control::ActionList;
+        w.giveFocus(Control::ActionList);
     } else if (game.gameMode == GameMode::Town) {
         w.choiceList.enabled = true;
-        w.focus = Control::ChoiceList;
+        w.giveFocus(Control::ChoiceList);
     }
 }
 

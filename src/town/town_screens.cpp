@@ -30,7 +30,7 @@ ListBoxModel& startList(const std::string& heading) {
 void showList() {
     WindowModel& w = window();
     selectChoiceRow(0);
-    w.focus = Control::ChoiceList;
+    w.giveFocus(Control::ChoiceList);
 }
 
 std::int32_t selectedMember() {

@@ -1,6 +1,7 @@
 // The first battle fought in the real window, offscreen, by keys and menu items only:
 // the opening pages, the first question, the deployment list, placing the monk with
-// the action list's keys, seven walks finished from the "控制" menu, and the victory.
+// the action list's keys, seven walks finished from the "控制" menu, and the victory. And
+// the commands that take the keys back where they act after the player has moved them.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,11 +11,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/state/codes.h"
 #include "core/state/game_state.h"
+#include "platform/listening.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt_app.h"
 #include "platform/whole_lines.h"
@@ -146,6 +149,110 @@ TEST_F(BattleWindowTest, TheTextBoxShowsOnlyWholeLines) {
     }
     EXPECT_GE(scrolls, 4);
     EXPECT_EQ(box->verticalScrollBar()->value(), 0);
+}
+
+// A command that gives a control the keyboard focus gives it every time, wherever the
+// player has taken the focus since: with the focus moved into the text box by Tab, the map,
+// the start of the action, Esc out of the map and the unit list each take the keys back
+// to their control, by the shortcut and from the menu alike, and an arrow key then acts
+// there: the view cursor moves, the monk steps, the row moves.
+TEST_F(BattleWindowTest, ACommandTakesTheFocusBackFromWhereThePlayerPutIt) {
+    play::newGame(Difficulty::beginner);
+    battle_fixture::beginStoryBattleInOrder(1, {1}, 1);
+    battle_fixture::freezeEnemies();
+    QApplication::setActiveWindow(view.get());
+    view->render();
+    QCoreApplication::processEvents();
+    const WindowModel walking = ::window();
+    const GameState start = game;
+    ASSERT_EQ(game.gameMode, GameMode::Walk);
+    ASSERT_TRUE(view->actionList()->hasFocus());
+
+    const auto tabToTheTextBox = [&] {
+        pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(view->textBox()->hasFocus());
+    };
+    const auto cursorAt = [](std::int32_t x, std::int32_t y) {
+        return game.cursorX == x && game.cursorY == y;
+    };
+    // A command by its Ctrl shortcut, or chosen from its menu by Alt+V or Alt+C and its
+    // letter, where the focus is.
+    struct Way {
+        const char* what;
+        std::function<void(int key, int menu, const char* letter)> give;
+    };
+    const Way ways[] = {
+        {"by the shortcut",
+         [](int key, int, const char*) {
+             ASSERT_TRUE(qt_sendShortcutOverrideEvent(QApplication::focusWidget(), 0, key,
+                                                      Qt::ControlModifier));
+             QCoreApplication::processEvents();
+         }},
+        {"from the menu",
+         [](int key, int menu, const char* letter) {
+             openMenu(QApplication::focusWidget(), menu);
+             chooseInMenu(key, letter);
+         }},
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const Way&)> play; // from the monk's walk, the focus in the list
+        QListWidget* control;
+        int arrow;
+        std::function<bool()> acted;
+    };
+    const Case cases[] = {
+        {"战场地图",
+         [&](const Way& way) {
+             tabToTheTextBox();
+             way.give(Qt::Key_M, Qt::Key_V, "m");
+             EXPECT_EQ(game.gameMode, GameMode::View);
+         },
+         view->actionList(), Qt::Key_Left,
+         [&] { return game.gameMode == GameMode::View && cursorAt(6, 2); }},
+        {"开始行动",
+         [&](const Way& way) {
+             tabToTheTextBox();
+             way.give(Qt::Key_X, Qt::Key_C, "x");
+         },
+         view->actionList(), Qt::Key_Up,
+         [&] { return game.gameMode == GameMode::Walk && cursorAt(7, 3); }},
+        {"Esc from the text box in the map view",
+         [&](const Way& way) {
+             way.give(Qt::Key_M, Qt::Key_V, "m");
+             pressKey(view->actionList(), Qt::Key_Left); // the cursor away from the monk
+             tabToTheTextBox();
+             pressKey(view->textBox(), Qt::Key_Escape);
+             EXPECT_EQ(game.gameMode, GameMode::Walk);
+         },
+         view->actionList(), Qt::Key_Up,
+         [&] { return game.gameMode == GameMode::Walk && cursorAt(7, 3); }},
+        {"出场人物",
+         [&](const Way& way) {
+             way.give(Qt::Key_P, Qt::Key_V, "p");
+             pressKey(view->choiceList(), Qt::Key_Down, 2); // the monk, described
+             tabToTheTextBox();
+             way.give(Qt::Key_P, Qt::Key_V, "p");
+             EXPECT_EQ(view->choiceList()->currentRow(), 0);
+         },
+         view->choiceList(), Qt::Key_Down, [&] { return view->choiceList()->currentRow() == 1; }},
+    };
+    for (const Case& c : cases)
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(c.what) + " " + way.what);
+            c.play(way);
+            EXPECT_TRUE(c.control->hasFocus())
+                << "the focus is on " << QApplication::focusWidget()->objectName().toStdString();
+            pressKey(QApplication::focusWidget(), c.arrow);
+            EXPECT_TRUE(c.acted());
+            // Back to the monk's first walk, in the window as in the game.
+            game = start;
+            ::window() = walking;
+            view->render();
+            view->actionList()->setFocus();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(view->actionList()->hasFocus());
+        }
 }
 
 } // namespace

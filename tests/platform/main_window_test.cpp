@@ -58,7 +58,7 @@ class MainWindowTest : public RealWindowTest {
             win().choiceList.addRow(row, 0);
         win().choiceList.selected = 0;
         win().choiceList.enabled = true;
-        win().focus = Control::ChoiceList;
+        win().giveFocus(Control::ChoiceList);
         view->render();
     }
 };
@@ -274,7 +274,7 @@ TEST_F(MainWindowTest, MenuShortcutsBeatTheTextBoxAndStillAskTheGame) {
     QApplication::setActiveWindow(view.get());
     win().setText("一段可以全选的文字");
     win().textEnabled = true;
-    win().focus = Control::TextBox;
+    win().giveFocus(Control::TextBox);
     view->render();
     ASSERT_EQ(QApplication::focusWidget(), view->textBox());
 
@@ -418,7 +418,7 @@ TEST_F(MainWindowTest, FocusGoesWhereTheGameSaysAndComesBackAfterALock) {
     offerChoices();
     EXPECT_EQ(view->focusWidget(), view->choiceList());
     win().textEnabled = true;
-    win().focus = Control::TextBox;
+    win().giveFocus(Control::TextBox);
     view->render();
     EXPECT_EQ(view->focusWidget(), view->textBox());
 
@@ -432,7 +432,7 @@ TEST_F(MainWindowTest, FocusGoesWhereTheGameSaysAndComesBackAfterALock) {
     // current behind the game's back.
     win().choiceList.selected = -1;
     win().choiceList.enabled = true;
-    win().focus = Control::ChoiceList;
+    win().giveFocus(Control::ChoiceList);
     view->render();
     ASSERT_EQ(QApplication::focusWidget(), view->choiceList());
     EXPECT_EQ(view->choiceList()->currentRow(), -1);

@@ -139,7 +139,7 @@ class Script : public QObject {
                 model.actionList.addRow("行动" + std::to_string(round * 3 + i));
             model.actionList.enabled = true;
             model.actionList.selected = 0;
-            model.focus = round % 2 ? Control::ActionList : Control::ChoiceList;
+            model.giveFocus(round % 2 ? Control::ActionList : Control::ChoiceList);
             window_->render();
             QCoreApplication::processEvents();
             for (QListWidget* list : {window_->choiceList(), window_->actionList()}) {

@@ -79,7 +79,7 @@ class ScreenReaderTest : public ListeningWindowTest {
         list.addRow(row);
         list.enabled = true;
         list.selected = 0;
-        win().focus = control;
+        win().giveFocus(control);
         view->render();
         QCoreApplication::processEvents();
         ASSERT_TRUE((actions ? view->actionList() : view->choiceList())->hasFocus());
@@ -93,7 +93,7 @@ class ScreenReaderTest : public ListeningWindowTest {
         win().textEnabled = true;
         win().showText(text);
         win().caretAtEnd = caretAtEnd;
-        win().focus = Control::TextBox;
+        win().giveFocus(Control::TextBox);
         view->render();
         QCoreApplication::processEvents();
     }
@@ -235,7 +235,7 @@ TEST_F(ScreenReaderTest, AListWithNoRowSelectedIsToldAsTheListThenItsHeadingOnce
         win().choiceList.addRow(row);
         win().choiceList.selected = -1;
         win().choiceList.enabled = true;
-        win().focus = Control::ChoiceList;
+        win().giveFocus(Control::ChoiceList);
     };
 
     // The list takes the focus from the text box.
@@ -308,7 +308,7 @@ TEST_F(ScreenReaderTest, ATextBoxTakingTheFocusAgainIsToldAtAnOffsetOrcaDoesNotI
         // The player in the text box, reading a longer text, then back on the walking list.
         win().textEnabled = true;
         win().showText("平地：X7，Y2；\r\n战士：唐三藏\r\n体力：190/190；\r\n武功：77，+0；\r\n");
-        win().focus = Control::TextBox;
+        win().giveFocus(Control::TextBox);
         view->render();
         QCoreApplication::processEvents();
         QTextCursor at = view->textBox()->textCursor();

@@ -168,5 +168,5 @@ void resumeWalking() {
     for (MenuItem m : {MenuItem::File, MenuItem::View, MenuItem::Control})
         w.menu(m).enabled = true;
     moveWarriorTo(game.cursorX, game.cursorY);
-    w.focus = Control::ActionList;
+    w.giveFocus(Control::ActionList);
 }

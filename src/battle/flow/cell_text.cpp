@@ -77,5 +77,5 @@ void showMoveInfo(std::int32_t x, std::int32_t y) {
     WindowModel& w = window();
     if (const auto row = moveInfoRow(x, y)) w.actionList.addRow(*row);
     w.actionList.selected = 0;
-    w.focus = Control::ActionList;
+    w.giveFocus(Control::ActionList);
 }

@@ -50,7 +50,7 @@ void listAttackTargets() {
     list.enabled = true;
     list.rows.insert(list.rows.begin(), ListRow{"请选择攻击对象：", 0});
     selectChoiceRow(1);
-    w.focus = Control::ChoiceList;
+    w.giveFocus(Control::ChoiceList);
 }
 
 void chooseSpecialAttack(std::int32_t v) {

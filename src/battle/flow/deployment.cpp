@@ -69,7 +69,7 @@ void showDeploymentList(std::int32_t selectRow) {
     list.addRow("自动安排", ChoiceCode::autoDeploy);
     list.addRow("确定", ChoiceCode::startBattle);
     selectChoiceRow(selectRow);
-    w.focus = Control::ChoiceList;
+    w.giveFocus(Control::ChoiceList);
 }
 
 void chooseCharacterToPlace(std::int32_t memberIndex) {

@@ -79,7 +79,7 @@ void onUseItemMenu() {
                     ChoiceCode::item.value(i));
     }
     selectChoiceRow(0);
-    w.focus = Control::ChoiceList;
+    w.giveFocus(Control::ChoiceList);
 }
 
 void useItem(std::int32_t itemNumber) {
@@ -91,7 +91,7 @@ void useItem(std::int32_t itemNumber) {
         refuseAloud("此物是通关道具，不可使用！");
         // The warrior stays settled and the list stays open for another choice.
         window().choiceList.enabled = true;
-        window().focus = Control::ChoiceList;
+        window().giveFocus(Control::ChoiceList);
         return;
     }
     playSound(item.sound, CueKind::Item);

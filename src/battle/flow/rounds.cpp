@@ -111,5 +111,5 @@ void beginTurn(std::int32_t code) {
         w.menu(m).enabled = true;
     moveWarriorTo(warrior.positionX, warrior.positionY);
     playSound(game.warriors[game.actingWarrior].voice + "hey");
-    w.focus = Control::ActionList;
+    w.giveFocus(Control::ActionList);
 }

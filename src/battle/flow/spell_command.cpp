@@ -35,7 +35,7 @@ void presentTargets(const char* header) {
     list.rows.insert(list.rows.begin(), ListRow{header, 0});
     list.addRow("返回", ChoiceCode::backToSpells);
     selectChoiceRow(1);
-    w.focus = Control::ChoiceList;
+    w.giveFocus(Control::ChoiceList);
 }
 
 void castOnSelf(std::int32_t slot, std::int32_t area) {
@@ -135,7 +135,7 @@ void listSpells(std::int32_t row) {
                     ChoiceCode::spell.value(s));
     }
     selectChoiceRow(row);
-    w.focus = Control::ChoiceList;
+    w.giveFocus(Control::ChoiceList);
 }
 
 void chooseSpellTargets(std::int32_t slot) {

@@ -93,7 +93,7 @@ void listSummonableDeities() {
     if (list.count() == 0) return refuse("ban3", "目前没有任何神灵可供" + w.name + "召唤！");
     list.rows.insert(list.rows.begin(), ListRow{"请选择要召唤的神灵：", 0});
     selectChoiceRow(0);
-    view.focus = Control::ChoiceList;
+    view.giveFocus(Control::ChoiceList);
 }
 
 void summonDeity(std::int32_t d) {

@@ -90,7 +90,7 @@ void onBattleLogMenu() {
     w.setText(game.battleLog);
     w.caretAtEnd = true;
     w.markToSpeak(battleLogNews());
-    w.focus = Control::TextBox;
+    w.giveFocus(Control::TextBox);
 }
 
 void onChapterInfoMenu() {
@@ -101,7 +101,7 @@ void onChapterInfoMenu() {
     w.menu(MenuItem::View).enabled = true;
     w.textEnabled = true;
     w.showText(chapterInformation());
-    w.focus = Control::TextBox;
+    w.giveFocus(Control::TextBox);
 }
 
 void onCharactersOnStageMenu() {
@@ -122,7 +122,7 @@ void listCharactersOnStage(std::int32_t row) {
     if (game.alliesAlive > 0)
         addGroup(list, "战友：共", game.alliesAlive, game.allies, UnitCode::ally);
     selectChoiceRow(row);
-    w.focus = Control::ChoiceList;
+    w.giveFocus(Control::ChoiceList);
 }
 
 void onBattleMapMenu() {

@@ -113,12 +113,22 @@ struct WindowModel {
     ListBoxModel actionList; // "行动列表框"
     std::array<MenuState, menuItemCount> menus{};
     int busyTimerPeriod = 0; // "忙碌时钟", milliseconds; 0 stops it
+    // The control the game last gave the keyboard focus (giveFocus), and whether the window
+    // has yet to carry that out: it moves the focus there each time the game gives it,
+    // wherever the player has taken the focus since (Tab, a click, a screen reader's own
+    // focus action), and leaves the focus where the player put it otherwise.
     Control focus = Control::None;
+    bool focusGiven = false;
     bool closeRequested = false; // the game asked the window to go (after the handler returns)
 
     MenuState& menu(MenuItem item) { return menus[static_cast<std::size_t>(item)]; }
     const MenuState& menu(MenuItem item) const { return menus[static_cast<std::size_t>(item)]; }
     bool checked(MenuItem item) const { return menu(item).checked; }
+    // Gives `control` the keyboard focus.
+    void giveFocus(Control control) {
+        focus = control;
+        focusGiven = true;
+    }
     // An item acts only while it and every menu above it are enabled.
     bool usable(MenuItem item) const;
 

@@ -22,7 +22,7 @@ void askQuestion(std::int32_t q) {
     for (std::int32_t n = 1; n <= question.answers.length(); ++n)
         list.addRow(question.answers[n], ChoiceCode::answer.value(q, n));
     selectChoiceRow(0);
-    w.focus = Control::ChoiceList;
+    w.giveFocus(Control::ChoiceList);
 }
 
 namespace {

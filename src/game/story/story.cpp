@@ -61,7 +61,7 @@ void showPlotNode(std::int32_t index) {
     WindowModel& w = window();
     w.textEnabled = true;
     w.showText(routeText(node));
-    w.focus = Control::TextBox;
+    w.giveFocus(Control::TextBox);
     playMusic(routeMusic(node));
     if (node.text.empty() && node.altText.empty()) {
         showMessage("感谢您支持本游戏，敬请期待最新版的‘云峰伏妖记’出炉！");
@@ -152,5 +152,5 @@ void showTownMenu(std::int32_t t) {
     list.addRow("查看人物情况", ChoiceCode::viewMembers.base);
     list.addRow("查看操作物品", ChoiceCode::inventory.base);
     selectChoiceRow(0);
-    w.focus = Control::ChoiceList;
+    w.giveFocus(Control::ChoiceList);
 }

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "core/window/platform.h"
 #include "game/events/events.h"
@@ -360,7 +361,7 @@ void MainWindow::renderList(QListWidget* view, const ListBoxModel& list,
     }
     // A list with the focus tells its new row itself; one without tells it when it takes
     // the focus (Narrator). The game's row becomes the only one selected.
-    view->setCurrentRow(want);
+    narrator_->makeCurrent(view, view->model()->index(want, 0));
     view->scrollToItem(view->item(want));
 }
 
@@ -379,7 +380,7 @@ void MainWindow::renderMenus() {
 }
 
 void MainWindow::renderFocus() {
-    const WindowModel& m = ::window();
+    WindowModel& m = ::window();
     const bool textOn = textBox_->isEnabled(), choicesOn = choiceList_->isEnabled(),
                actionsOn = actionList_->isEnabled();
     QWidget* target = nullptr;
@@ -403,10 +404,10 @@ void MainWindow::renderFocus() {
     textWasEnabled_ = textOn;
     choicesWereEnabled_ = choicesOn;
     actionsWereEnabled_ = actionsOn;
-    // The game's focus takes effect when it names another control, and again when the
-    // control it names comes back from being locked.
-    if (m.focus != shownFocus_ || becameEnabled) focusPending_ = true;
-    shownFocus_ = m.focus;
+    // The game's focus is carried out each time the game gives it, wherever the player has
+    // taken the focus since, so that the keys then act where the command put him; and again
+    // when the control it names comes back from being locked, which took the focus away.
+    if (std::exchange(m.focusGiven, false) || becameEnabled) focusPending_ = true;
     if (focusPending_ && target && target->isEnabled()) {
         target->setFocus(Qt::OtherFocusReason);
         focusPending_ = false;

@@ -85,7 +85,6 @@ class MainWindow : public QMainWindow {
     int shownChoiceRow_ = -1; // the selected row drawn last, -1 for none
     int shownActionRow_ = -1;
     int shownPeriod_ = 0;
-    Control shownFocus_ = Control::None;
     bool focusPending_ = false;
     bool textWasEnabled_ = true;
     bool choicesWereEnabled_ = true;
