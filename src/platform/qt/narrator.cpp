@@ -132,12 +132,15 @@ Narrator::Narrator(QWidget* window, QPlainTextEdit* textBox,
         control->installEventFilter(this);
 
     connect(textBox, &QPlainTextEdit::textChanged, this, [this] { heard_.clear(); });
-    // A list with the focus tells the row that becomes current itself.
+    // A list with the focus tells the row that becomes current itself: when it has just
+    // taken the focus (a command locked the control that had it), that row is the one to
+    // follow its focus, told once.
     for (QAbstractItemView* list : lists)
         connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this, list](const QModelIndex& current) {
-                    if (current.isValid() && list->hasFocus())
-                        rowTold_ = current.data(Qt::DisplayRole).toString();
+                    if (!current.isValid() || !list->hasFocus()) return;
+                    rowTold_ = current.data(Qt::DisplayRole).toString();
+                    if (rowPending_ == list) rowPending_ = nullptr;
                 });
 }
 
@@ -172,6 +175,14 @@ void Narrator::listReplaced(QAbstractItemView* list) {
     QAccessibleEvent focus(list, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
     headingPending_ = list;
+}
+
+void Narrator::makeCurrent(QAbstractItemView* list, const QModelIndex& row) {
+    if (list->hasFocus()) return list->setCurrentIndex(row);
+    const Untold untold([list](QAccessibleEvent* event) {
+        return event->object() == list && event->type() == QAccessible::Focus;
+    });
+    list->setCurrentIndex(row);
 }
 
 void Narrator::menuCommandGiven() {

@@ -13,6 +13,10 @@
 // - a list that takes the focus tells its current row as the focus right after its own
 //   focus (Orca presents the last focus it gets, and our lists do not let it look up the
 //   row itself): the list, its count and the row are spoken as one;
+// - a list without the focus keeps the row the game makes current there to itself (Qt would
+//   tell it as the focus, ahead of the control that has it), and tells it when it takes the
+//   focus, once, whether the game gives it the focus or a command locks the control that had
+//   it and Qt hands it on;
 // - a list that takes the focus with no row selected (a list opened on its heading, that
 //   the player steps into) has no row to tell: its first row, the heading, is spoken as a
 //   new text right after the list's own focus, and no row becomes current;
@@ -78,6 +82,10 @@ class Narrator : public QObject {
     // rows are in and before the current row is set, so that the row follows the list
     // (or, when none is set, the heading does, at the next flush).
     void listReplaced(QAbstractItemView* list);
+    // Makes `row` the current row of `list`. A list without the focus keeps it from the
+    // screen reader, which would take a row told there for the focus and present it before
+    // the control that has the focus; the list tells its row when it takes the focus.
+    void makeCurrent(QAbstractItemView* list, const QModelIndex& row);
     // Speaks what waits: the row (or the heading) of a list that took the focus or got new
     // rows, then the new texts in order. Waits for the window to be active again unless
     // `evenIfInactive`.
