@@ -369,64 +369,44 @@ TEST_F(BattleScreenReaderTest, ACommandThatTakesTheFocusBackIsHeardOnceWhereItTa
     const std::string monk = "say " + afterFirstLine(7, 2);
     const WindowModel walking = ::window();
     const GameState start = game;
-    const auto tabToTheTextBox = [&] {
-        pressKey(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_TRUE(view->textBox()->hasFocus());
-    };
-    struct Way {
-        const char* what;
-        std::function<void(int key, int menu, const char* letter)> give;
-    };
-    const Way ways[] = {
-        {"by the shortcut", [&](int key, int, const char*) { ctrl(key); }},
-        {"from the menu",
-         [](int key, int menu, const char* letter) {
-             openMenu(QApplication::focusWidget(), menu);
-             chooseInMenu(key, letter);
-         }},
-    };
     struct Case {
         const char* what;
-        std::function<void(const Way&)> before; // from the monk's walk, the focus in the list
-        std::function<void(const Way&)> command;
+        // From the monk's walk, the focus in the action list.
+        std::function<void(const CommandWay&)> before;
+        std::function<void(const CommandWay&)> command;
         Heard heard;
     };
     const Heard walkAgain = {"focus 行动列表框", monkRow, monk};
     const Case cases[] = {
-        {"战场地图", [&](const Way&) { tabToTheTextBox(); },
-         [&](const Way& way) { way.give(Qt::Key_M, Qt::Key_V, "m"); }, walkAgain},
-        {"开始行动", [&](const Way&) { tabToTheTextBox(); },
-         [&](const Way& way) { way.give(Qt::Key_X, Qt::Key_C, "x"); }, walkAgain},
+        {"战场地图", [&](const CommandWay&) { tabTo(view->textBox()); },
+         [&](const CommandWay& way) { way.give(Qt::Key_M, Qt::Key_V, "m"); }, walkAgain},
+        {"开始行动", [&](const CommandWay&) { tabTo(view->textBox()); },
+         [&](const CommandWay& way) { way.give(Qt::Key_X, Qt::Key_C, "x"); }, walkAgain},
         {"Esc from the text box in the map view",
-         [&](const Way& way) {
+         [&](const CommandWay& way) {
              way.give(Qt::Key_M, Qt::Key_V, "m");
              key(Qt::Key_Left);
-             tabToTheTextBox();
+             tabTo(view->textBox());
          },
-         [&](const Way&) { pressKey(view->textBox(), Qt::Key_Escape); }, walkAgain},
+         [&](const CommandWay&) { pressKey(view->textBox(), Qt::Key_Escape); }, walkAgain},
         {"出场人物",
-         [&](const Way& way) {
+         [&](const CommandWay& way) {
              way.give(Qt::Key_P, Qt::Key_V, "p");
              pressKey(view->choiceList(), Qt::Key_Down, 2); // the monk, described
-             tabToTheTextBox();
+             tabTo(view->textBox());
          },
-         [&](const Way& way) { way.give(Qt::Key_P, Qt::Key_V, "p"); },
+         [&](const CommandWay& way) { way.give(Qt::Key_P, Qt::Key_V, "p"); },
          {"focus 选择列表框",
           "row 选择列表框 请选择你要查看的人物，按回车查看具体内容，按TAB查看基本信息。"}},
     };
     for (const Case& c : cases)
-        for (const Way& way : ways) {
+        for (const CommandWay& way : commandWays) {
             SCOPED_TRACE(std::string(c.what) + " " + way.what);
             c.before(way);
             told();
             c.command(way);
             EXPECT_EQ(ofTheWindow(speech()), c.heard);
-            game = start;
-            ::window() = walking;
-            view->render();
-            view->actionList()->setFocus();
-            QCoreApplication::processEvents();
-            ASSERT_TRUE(view->actionList()->hasFocus());
+            putBackTheWalk(*view, start, walking);
         }
 }
 

@@ -168,90 +168,62 @@ TEST_F(BattleWindowTest, ACommandTakesTheFocusBackFromWhereThePlayerPutIt) {
     ASSERT_EQ(game.gameMode, GameMode::Walk);
     ASSERT_TRUE(view->actionList()->hasFocus());
 
-    const auto tabToTheTextBox = [&] {
-        pressKey(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_TRUE(view->textBox()->hasFocus());
-    };
     const auto cursorAt = [](std::int32_t x, std::int32_t y) {
         return game.cursorX == x && game.cursorY == y;
     };
-    // A command by its Ctrl shortcut, or chosen from its menu by Alt+V or Alt+C and its
-    // letter, where the focus is.
-    struct Way {
-        const char* what;
-        std::function<void(int key, int menu, const char* letter)> give;
-    };
-    const Way ways[] = {
-        {"by the shortcut",
-         [](int key, int, const char*) {
-             ASSERT_TRUE(qt_sendShortcutOverrideEvent(QApplication::focusWidget(), 0, key,
-                                                      Qt::ControlModifier));
-             QCoreApplication::processEvents();
-         }},
-        {"from the menu",
-         [](int key, int menu, const char* letter) {
-             openMenu(QApplication::focusWidget(), menu);
-             chooseInMenu(key, letter);
-         }},
-    };
     struct Case {
         const char* what;
-        std::function<void(const Way&)> play; // from the monk's walk, the focus in the list
+        // From the monk's walk, the focus in the action list.
+        std::function<void(const CommandWay&)> play;
         QListWidget* control;
         int arrow;
         std::function<bool()> acted;
     };
     const Case cases[] = {
         {"战场地图",
-         [&](const Way& way) {
-             tabToTheTextBox();
+         [&](const CommandWay& way) {
+             tabTo(view->textBox());
              way.give(Qt::Key_M, Qt::Key_V, "m");
              EXPECT_EQ(game.gameMode, GameMode::View);
          },
          view->actionList(), Qt::Key_Left,
          [&] { return game.gameMode == GameMode::View && cursorAt(6, 2); }},
         {"开始行动",
-         [&](const Way& way) {
-             tabToTheTextBox();
+         [&](const CommandWay& way) {
+             tabTo(view->textBox());
              way.give(Qt::Key_X, Qt::Key_C, "x");
          },
          view->actionList(), Qt::Key_Up,
          [&] { return game.gameMode == GameMode::Walk && cursorAt(7, 3); }},
         {"Esc from the text box in the map view",
-         [&](const Way& way) {
+         [&](const CommandWay& way) {
              way.give(Qt::Key_M, Qt::Key_V, "m");
              pressKey(view->actionList(), Qt::Key_Left); // the cursor away from the monk
-             tabToTheTextBox();
+             tabTo(view->textBox());
              pressKey(view->textBox(), Qt::Key_Escape);
              EXPECT_EQ(game.gameMode, GameMode::Walk);
          },
          view->actionList(), Qt::Key_Up,
          [&] { return game.gameMode == GameMode::Walk && cursorAt(7, 3); }},
         {"出场人物",
-         [&](const Way& way) {
+         [&](const CommandWay& way) {
              way.give(Qt::Key_P, Qt::Key_V, "p");
              pressKey(view->choiceList(), Qt::Key_Down, 2); // the monk, described
-             tabToTheTextBox();
+             tabTo(view->textBox());
              way.give(Qt::Key_P, Qt::Key_V, "p");
              EXPECT_EQ(view->choiceList()->currentRow(), 0);
          },
          view->choiceList(), Qt::Key_Down, [&] { return view->choiceList()->currentRow() == 1; }},
     };
     for (const Case& c : cases)
-        for (const Way& way : ways) {
+        for (const CommandWay& way : commandWays) {
             SCOPED_TRACE(std::string(c.what) + " " + way.what);
             c.play(way);
             EXPECT_TRUE(c.control->hasFocus())
                 << "the focus is on " << QApplication::focusWidget()->objectName().toStdString();
             pressKey(QApplication::focusWidget(), c.arrow);
             EXPECT_TRUE(c.acted());
-            // Back to the monk's first walk, in the window as in the game.
-            game = start;
-            ::window() = walking;
-            view->render();
-            view->actionList()->setFocus();
-            QCoreApplication::processEvents();
-            ASSERT_TRUE(view->actionList()->hasFocus());
+            putBackTheWalk(*view, start, walking);
         }
 }
 

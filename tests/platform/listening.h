@@ -28,6 +28,8 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include "core/state/game_state.h"
+#include "core/window/window_model.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt_app.h"
 #include "support/game_fixture.h"
@@ -154,6 +156,44 @@ inline void chooseInMenu(int itemKey, const char* letter) {
     QWidget* menu = QApplication::activePopupWidget();
     ASSERT_NE(menu, nullptr);
     typeKey(menu, itemKey, letter);
+}
+
+// A command given where the focus is, as a hand gives it: by its Ctrl shortcut, or chosen
+// from its menu by the menu's Alt key and the item's letter.
+struct CommandWay {
+    const char* what;
+    void (*give)(int key, int menuKey, const char* letter);
+};
+inline const CommandWay commandWays[] = {
+    {"by the shortcut",
+     [](int key, int, const char*) {
+         ASSERT_TRUE(qt_sendShortcutOverrideEvent(QApplication::focusWidget(), 0, key,
+                                                  Qt::ControlModifier));
+         QCoreApplication::processEvents();
+     }},
+    {"from the menu",
+     [](int key, int menuKey, const char* letter) {
+         openMenu(QApplication::focusWidget(), menuKey);
+         chooseInMenu(key, letter);
+     }},
+};
+
+// The player moves the focus on by Tab, from wherever it is, to `control`.
+inline void tabTo(QWidget* control) {
+    pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(control->hasFocus());
+}
+
+// The game and the window's model put back as they were kept in a walk, drawn, and the
+// focus on the action list, where the walk has it.
+inline void putBackTheWalk(MainWindow& view, const GameState& keptGame,
+                           const WindowModel& keptModel) {
+    game = keptGame;
+    window() = keptModel;
+    view.render();
+    view.actionList()->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view.actionList()->hasFocus());
 }
 
 // Only the lines of the game's three controls and what is spoken: not the menus' own.
