@@ -4,7 +4,8 @@
 // window and every box it opens lie inside the screen's available area, frame and all; a
 // box whose text is taller scrolls the text inside itself, with its buttons on screen, the
 // keyboard scrolling it and closing it, and the whole text where the screen reader reads it;
-// the file dialogs show every control of theirs on screen, their buttons among them.
+// the file dialogs show every control of theirs on screen, their buttons among them; and the
+// place the window asks the desktop for leaves its frame room on the screen.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include <private/qwidget_p.h>
+#include <private/qwindow_p.h>
 
 #include "core/state/game_state.h"
 #include "platform/qt/main_window.h"
@@ -240,6 +242,26 @@ TEST_F(SmallScreenTest, TheWindowAndTheCharacterSheetFitTheScreen) {
     EXPECT_EQ(scrolled, std::vector<std::string>{shown.toStdString()})
         << "box sizes: " << ::testing::PrintToString(sizes);
     expectInside(*view, "the window");
+}
+
+// The place the window asks the desktop for leaves room for its frame above and beside it,
+// whether it asks for its frame's place or its inside's: a window manager puts a window
+// where it asks, and the title bar of a window that asked for its inside's place at the
+// screen's top edge would lie above the screen, its close button out of reach. Its inside's
+// place is asked for before any frame is known, so it must leave room for the frame the
+// game guesses till then: 10 pixels beside, 40 above.
+TEST_F(SmallScreenTest, TheWindowAsksForAPlaceWithRoomForItsFrame) {
+    QWindow* window = view->windowHandle();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(spinUntil([window] { return window->handle() != nullptr; }));
+    const bool asksForFrame =
+        QWindowPrivate::get(window)->positionPolicy == QWindowPrivate::WindowFrameInclusive;
+    const QPoint asked = asksForFrame ? window->framePosition() : window->position();
+    const QPoint frame = asksForFrame ? asked : asked - QPoint(10, 40);
+    const QRect area = availableArea();
+    EXPECT_TRUE(frame.x() >= area.left() && frame.y() >= area.top())
+        << "asks for its " << (asksForFrame ? "frame" : "inside") << " at " << asked.x() << ","
+        << asked.y() << " on " << describe(area);
 }
 
 // Every other kind of box the game opens: a long text that wraps, the difficulty's input

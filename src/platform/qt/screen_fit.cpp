@@ -205,12 +205,18 @@ class ScreenKeeper : public QObject {
 void openInsideTheScreen(QWidget& window, QSize wanted, QPoint at) {
     const QRect area = availableFor(window);
     const QMargins frame = frameRound(&window);
+    // Never smaller than its controls need at the desktop's font size, which the window grows
+    // to as it is shown: sized and placed at that size, it is shown where it was placed. Grown
+    // after its placing, it would be told to the desktop by its inside, at the place meant for
+    // its frame, and a window placed at the screen's top would have its title bar above it.
+    window.ensurePolished();
+    const QSize least = window.minimumSizeHint();
     if (area.isEmpty()) {
         window.move(at);
-        window.resize(wanted);
+        window.resize(wanted.expandedTo(least));
         return;
     }
-    window.resize(wanted.boundedTo(area.size().shrunkBy(frame)));
+    window.resize(wanted.boundedTo(area.size().shrunkBy(frame)).expandedTo(least));
     window.move(inside(at, window.size().grownBy(frame), area));
 }
 

@@ -14,8 +14,9 @@ class QDialog;
 class QWidget;
 
 // Sizes `window`, not yet shown, as `wanted` or as much of it as the available area of its
-// screen holds, and puts the top left corner of its frame at `at`, or nearer the area's
-// top left, so that the whole frame is inside.
+// screen holds, never smaller than its controls need, and puts the top left corner of its
+// frame at `at`, or nearer the area's top left, so that the whole frame is inside; where
+// the frame cannot be, its top left corner is at the area's.
 void openInsideTheScreen(QWidget& window, QSize wanted, QPoint at);
 
 // Keeps `box` inside the available area of its screen whenever it opens, centred over its
