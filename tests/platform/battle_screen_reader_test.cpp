@@ -47,12 +47,6 @@ class BattleScreenReaderTest : public ListeningWindowTest {
         view->menuAction(item)->trigger();
         QCoreApplication::processEvents();
     }
-    // A Ctrl shortcut pressed where the focus is, through the window's shortcut map.
-    void ctrl(int qtKey) {
-        ASSERT_TRUE(qt_sendShortcutOverrideEvent(QApplication::focusWidget(), 0, qtKey,
-                                                 Qt::ControlModifier));
-        QCoreApplication::processEvents();
-    }
 };
 
 // Whether the text box was told of a change of its text, which Orca reads out itself.
@@ -240,12 +234,12 @@ TEST_F(BattleScreenReaderTest, TheBattleLogSpeaksWhatItGainedSinceItWasLastOpene
 TEST_F(BattleScreenReaderTest, ATextACommandPutsIntoTheFocusedTextBoxIsHeardOnceInTheGamesWords) {
     const std::string summary = "say " + shown(chapterInformation());
     const std::string roundOne = "say 战斗开始！\n第1回合开始！\n";
-    ctrl(Qt::Key_Z);
+    pressCtrl(Qt::Key_Z);
     ASSERT_TRUE(view->textBox()->hasFocus());
     told();
 
     // The battle log from inside the chapter's summary: all of it, the first time.
-    ctrl(Qt::Key_R);
+    pressCtrl(Qt::Key_R);
     Heard heard = told();
     EXPECT_FALSE(textChangeTold(heard)) << ::testing::PrintToString(heard);
     EXPECT_EQ(said(heard), Heard{roundOne});
@@ -258,7 +252,7 @@ TEST_F(BattleScreenReaderTest, ATextACommandPutsIntoTheFocusedTextBoxIsHeardOnce
     pressKey(view->actionList(), Qt::Key_Tab);
     ASSERT_TRUE(view->textBox()->hasFocus());
     EXPECT_EQ(speech(), (Heard{"focus 文字编辑框"})); // Orca says its line
-    ctrl(Qt::Key_Z);
+    pressCtrl(Qt::Key_Z);
     heard = told();
     EXPECT_FALSE(textChangeTold(heard)) << ::testing::PrintToString(heard);
     EXPECT_EQ(said(heard), Heard{summary});
@@ -304,14 +298,14 @@ TEST_F(BattleScreenReaderTest, ATextACommandPutsIntoTheFocusedTextBoxIsHeardOnce
 // menu: the list and its heading row. Orca would take the list's focus for the row it
 // already stands on and say nothing, so after the shortcut the row is spoken as a text.
 TEST_F(BattleScreenReaderTest, TheUnitListAskedForAgainIsToldAsFromTheMenu) {
-    ctrl(Qt::Key_P);
+    pressCtrl(Qt::Key_P);
     ASSERT_TRUE(view->choiceList()->hasFocus());
     const std::string text = view->choiceList()->item(0)->text().toStdString();
     const std::string heading = "row 选择列表框 " + text;
     ASSERT_EQ(view->choiceList()->currentRow(), 0);
     told();
 
-    ctrl(Qt::Key_P);
+    pressCtrl(Qt::Key_P);
     EXPECT_EQ(ofTheWindow(told()), (Heard{"focus 选择列表框", "say " + text}));
 
     openMenu(view->choiceList(), Qt::Key_V);
@@ -322,7 +316,7 @@ TEST_F(BattleScreenReaderTest, TheUnitListAskedForAgainIsToldAsFromTheMenu) {
     // Another row first: the shortcut takes the player back to the heading, told as a row.
     pressKey(view->choiceList(), Qt::Key_Down);
     told();
-    ctrl(Qt::Key_P);
+    pressCtrl(Qt::Key_P);
     EXPECT_EQ(ofTheWindow(told()), Heard{heading});
 }
 
@@ -341,7 +335,7 @@ TEST_F(BattleScreenReaderTest, ACommandAnsweredByABoxIsHeardInTheBoxAlone) {
         {"关于 from the menu", [&] { menu(MenuItem::About); }},
         {"Ctrl+Q",
          [&] {
-             ctrl(Qt::Key_Q);
+             pressCtrl(Qt::Key_Q);
              ASSERT_TRUE(spinUntil(
                  [] { return game.roundNumber == 2 && game.gameMode == GameMode::Walk; }));
          }},

@@ -158,6 +158,13 @@ inline void chooseInMenu(int itemKey, const char* letter) {
     typeKey(menu, itemKey, letter);
 }
 
+// A Ctrl shortcut pressed where the focus is, through the window's shortcut map.
+inline void pressCtrl(int key) {
+    ASSERT_TRUE(
+        qt_sendShortcutOverrideEvent(QApplication::focusWidget(), 0, key, Qt::ControlModifier));
+    QCoreApplication::processEvents();
+}
+
 // A command given where the focus is, as a hand gives it: by its Ctrl shortcut, or chosen
 // from its menu by the menu's Alt key and the item's letter.
 struct CommandWay {
@@ -165,12 +172,7 @@ struct CommandWay {
     void (*give)(int key, int menuKey, const char* letter);
 };
 inline const CommandWay commandWays[] = {
-    {"by the shortcut",
-     [](int key, int, const char*) {
-         ASSERT_TRUE(qt_sendShortcutOverrideEvent(QApplication::focusWidget(), 0, key,
-                                                  Qt::ControlModifier));
-         QCoreApplication::processEvents();
-     }},
+    {"by the shortcut", [](int key, int, const char*) { pressCtrl(key); }},
     {"from the menu",
      [](int key, int menuKey, const char* letter) {
          openMenu(QApplication::focusWidget(), menuKey);
