@@ -404,4 +404,45 @@ TEST_F(BattleScreenReaderTest, ACommandThatTakesTheFocusBackIsHeardOnceWhereItTa
         }
 }
 
+// The letter of a greyed menu, with Alt, is heard as nothing, and the key after it is heard
+// exactly as it is without the letter: the unit list's and the spell list's next row, the
+// view cursor's next cell, the chapter's caret.
+TEST_F(BattleScreenReaderTest, TheLetterOfAGreyedMenuIsHeardAsNothing) {
+    const WindowModel walking = ::window();
+    const GameState start = game;
+    view->actionList()->setFocus();
+    struct Case {
+        const char* what;
+        int shortcut; // Ctrl and this key, from the monk's walk
+        int menuKey;
+        const char* letter;
+        int next;
+    };
+    const Case cases[] = {
+        {"出场人物", Qt::Key_P, Qt::Key_C, "c", Qt::Key_Down},
+        {"施用法术", Qt::Key_F, Qt::Key_V, "v", Qt::Key_Down},
+        {"战场地图", Qt::Key_M, Qt::Key_F, "f", Qt::Key_Right},
+        {"章节信息", Qt::Key_Z, Qt::Key_C, "c", Qt::Key_Down},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pressCtrl(c.shortcut);
+        told();
+        pressKey(QApplication::focusWidget(), c.next);
+        const Heard withoutTheLetter = told();
+        EXPECT_FALSE(withoutTheLetter.empty());
+        putBackTheWalk(*view, start, walking);
+
+        pressCtrl(c.shortcut);
+        told();
+        pressAlt(c.menuKey, c.letter);
+        EXPECT_EQ(told(), Heard{});
+        pressKey(QApplication::focusWidget(), c.next);
+        EXPECT_EQ(told(), withoutTheLetter);
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        putBackTheWalk(*view, start, walking);
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <functional>
@@ -225,6 +226,108 @@ TEST_F(BattleWindowTest, ACommandTakesTheFocusBackFromWhereThePlayerPutIt) {
             EXPECT_TRUE(c.acted());
             putBackTheWalk(*view, start, walking);
         }
+}
+
+// The letter of a menu that is greyed does nothing, with Alt as without: the keys stay with
+// the list, the view or the text the player is in, and the next key acts there as if the
+// letter had not been pressed. A menu open to use still opens by its letter, and Esc out of
+// it and out of the menu bar takes the keys back where they were.
+TEST_F(BattleWindowTest, TheLetterOfAGreyedMenuLeavesTheKeysWhereTheyAre) {
+    play::newGame(Difficulty::beginner);
+    battle_fixture::beginStoryBattleInOrder(1, {1}, 1);
+    battle_fixture::freezeEnemies();
+    QApplication::setActiveWindow(view.get());
+    view->render();
+    QCoreApplication::processEvents();
+    const WindowModel walking = ::window();
+    const GameState start = game;
+    ASSERT_EQ(game.gameMode, GameMode::Walk);
+    ASSERT_TRUE(view->actionList()->hasFocus());
+
+    int rowBefore = -1, caretBefore = -1;
+    const auto rowMoved = [&] { return view->choiceList()->currentRow() == rowBefore + 1; };
+    const auto caretMoved = [&] { return view->textBox()->textCursor().position() != caretBefore; };
+    struct Case {
+        const char* what;
+        int shortcut; // Ctrl and this key, from the monk's walk
+        QWidget* control;
+        MenuItem greyed;
+        int menuKey;
+        const char* letter;
+        int next;
+        std::function<bool()> acted;
+    };
+    const Case cases[] = {
+        {"出场人物", Qt::Key_P, view->choiceList(), MenuItem::Control, Qt::Key_C, "c", Qt::Key_Down,
+         rowMoved},
+        {"施用法术", Qt::Key_F, view->choiceList(), MenuItem::View, Qt::Key_V, "v", Qt::Key_Down,
+         rowMoved},
+        {"战场地图", Qt::Key_M, view->actionList(), MenuItem::File, Qt::Key_F, "f", Qt::Key_Right,
+         [] { return game.gameMode == GameMode::View && game.cursorX == 8 && game.cursorY == 2; }},
+        {"战场地图, then Esc", Qt::Key_M, view->actionList(), MenuItem::File, Qt::Key_F, "f",
+         Qt::Key_Escape, [] { return game.gameMode == GameMode::Walk; }},
+        {"章节信息", Qt::Key_Z, view->textBox(), MenuItem::Control, Qt::Key_C, "c", Qt::Key_Down,
+         caretMoved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pressCtrl(c.shortcut);
+        ASSERT_TRUE(c.control->hasFocus());
+        ASSERT_FALSE(view->menuAction(c.greyed)->isEnabled());
+        rowBefore = view->choiceList()->currentRow();
+        caretBefore = view->textBox()->textCursor().position();
+        pressAlt(c.menuKey, c.letter);
+        EXPECT_TRUE(c.control->hasFocus())
+            << "the focus is on " << QApplication::focusWidget()->objectName().toStdString();
+        pressKey(QApplication::focusWidget(), c.next);
+        EXPECT_TRUE(c.acted());
+        // A menu the keys opened instead is closed before the next case.
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        putBackTheWalk(*view, start, walking);
+    }
+
+    // The menu bar given the keys by a menu open to use (设置, in the unit list): the letter
+    // of the greyed 控制 leaves 设置 open, and leaves the menu bar on 设置 once it is closed;
+    // Esc then takes the keys back to the list.
+    pressCtrl(Qt::Key_P);
+    ASSERT_TRUE(view->choiceList()->hasFocus());
+    rowBefore = view->choiceList()->currentRow();
+    pressAlt(Qt::Key_S, "s");
+    QWidget* settings = QApplication::activePopupWidget();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(settings->objectName().toStdString(), "设置(S)");
+    typeKey(settings, Qt::Key_C, "c");
+    EXPECT_EQ(QApplication::activePopupWidget(), settings);
+    pressKey(settings, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    const QAction* onSettings = view->menuBar()->activeAction();
+    ASSERT_NE(onSettings, nullptr);
+    EXPECT_EQ(onSettings, view->menuAction(MenuItem::Settings));
+    typeKey(QApplication::focusWidget(), Qt::Key_C, "c");
+    EXPECT_EQ(view->menuBar()->activeAction(), onSettings);
+    pressKey(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(view->choiceList()->hasFocus());
+    pressKey(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(rowMoved());
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    putBackTheWalk(*view, start, walking);
+
+    // While walking, 控制 is open to use: its letter opens it; Esc closes it, and Esc again
+    // leaves the menu bar, the keys back in the action list, where the monk steps.
+    ASSERT_TRUE(view->menuAction(MenuItem::Control)->isEnabled());
+    pressAlt(Qt::Key_C, "c");
+    QWidget* open = QApplication::activePopupWidget();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->objectName().toStdString(), "控制(C)");
+    pressKey(open, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    pressKey(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(view->actionList()->hasFocus());
+    pressKey(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(game.gameMode, GameMode::Walk);
+    EXPECT_EQ(game.cursorY, 3);
 }
 
 } // namespace

@@ -150,6 +150,29 @@ inline void openMenu(QWidget* from, int altKey) {
     QCoreApplication::processEvents();
 }
 
+// A menu's letter pressed with Alt where the focus is, as a hand presses it: Alt down, the
+// letter down and up, Alt up. Each press goes through the window's shortcut map first and,
+// where no shortcut takes it, to the control that has the focus then; each release goes
+// there too (a menu bar that watches Alt alone sees them all).
+inline void pressAlt(int letterKey, const char* letter) {
+    const auto press = [](int key, Qt::KeyboardModifiers mods, const QString& text) {
+        QWidget* to = QApplication::focusWidget();
+        if (qt_sendShortcutOverrideEvent(to, 0, key, mods, text)) return;
+        QKeyEvent down(QEvent::KeyPress, key, mods, text);
+        QCoreApplication::sendEvent(to, &down);
+    };
+    const auto release = [](int key, Qt::KeyboardModifiers mods, const QString& text) {
+        QKeyEvent up(QEvent::KeyRelease, key, mods, text);
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &up);
+    };
+    const QString text = QString::fromLatin1(letter);
+    press(Qt::Key_Alt, Qt::NoModifier, {});
+    press(letterKey, Qt::AltModifier, text);
+    release(letterKey, Qt::AltModifier, text);
+    release(Qt::Key_Alt, Qt::AltModifier, {});
+    QCoreApplication::processEvents();
+}
+
 // An item chosen by its letter in the menu that is open: the menu closes, the focus goes
 // back where it was, then the item's command runs.
 inline void chooseInMenu(int itemKey, const char* letter) {

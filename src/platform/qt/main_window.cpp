@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QShortcutEvent>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTimer>
@@ -133,6 +134,33 @@ MenuItem topMenuOf(MenuItem item) {
     return item;
 }
 
+// Whether `event`, come to the menu bar, is the letter of one of its menus that is greyed
+// (or hidden): Alt and the letter from anywhere in the window, which reaches the menu bar as
+// a shortcut of its own, or the letter, with or without Alt, while the menu bar has the
+// keys. Qt's menu bar takes the keyboard for such a menu as for one open to use, though it
+// has nothing to open and nothing to say: the player's next keys went silently into the
+// menu bar. A greyed menu's letter does nothing, as its arrows already pass it over.
+bool isGreyedMenuLetter(const QMenuBar& bar, const QEvent& event) {
+    QKeySequence letter;
+    if (event.type() == QEvent::Shortcut) {
+        letter = static_cast<const QShortcutEvent&>(event).key();
+    } else if (event.type() == QEvent::KeyPress) {
+        const auto& press = static_cast<const QKeyEvent&>(event);
+        const Qt::KeyboardModifiers mods = press.modifiers();
+        if (press.text().size() != 1 ||
+            (mods != Qt::NoModifier && !(mods & (Qt::AltModifier | Qt::MetaModifier))))
+            return false;
+        letter = QKeySequence(
+            QKeyCombination(Qt::AltModifier, Qt::Key(press.text().at(0).toUpper().unicode())));
+    } else {
+        return false;
+    }
+    for (const QAction* menu : bar.actions())
+        if (QKeySequence::mnemonic(menu->text()) == letter)
+            return !menu->isEnabled() || !menu->isVisible();
+    return false;
+}
+
 void setNames(QWidget* w, const char* name) {
     w->setObjectName(QString::fromUtf8(name));
     w->setAccessibleName(QString::fromUtf8(name));
@@ -210,6 +238,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     connect(busyTimer_, &QTimer::timeout, this, &MainWindow::timerTicked);
 
     buildMenus();
+    menuBar()->installEventFilter(this);
     // Larger than the controls strictly need, and stacked rather than placed: room for
     // Chinese text at a readable size, and for players who magnify the screen; smaller
     // where the screen cannot hold that (a small screen, or the desktop's fonts enlarged).
@@ -504,6 +533,7 @@ void MainWindow::navigateChoiceList(int key) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (const auto* bar = qobject_cast<QMenuBar*>(watched)) return isGreyedMenuLetter(*bar, *event);
     if (watched != textBox_ && watched != choiceList_ && watched != actionList_)
         return QMainWindow::eventFilter(watched, event);
 
