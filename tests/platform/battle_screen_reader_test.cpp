@@ -410,7 +410,6 @@ TEST_F(BattleScreenReaderTest, ACommandThatTakesTheFocusBackIsHeardOnceWhereItTa
 TEST_F(BattleScreenReaderTest, TheLetterOfAGreyedMenuIsHeardAsNothing) {
     const WindowModel walking = ::window();
     const GameState start = game;
-    view->actionList()->setFocus();
     struct Case {
         const char* what;
         int shortcut; // Ctrl and this key, from the monk's walk
@@ -439,8 +438,6 @@ TEST_F(BattleScreenReaderTest, TheLetterOfAGreyedMenuIsHeardAsNothing) {
         EXPECT_EQ(told(), Heard{});
         pressKey(QApplication::focusWidget(), c.next);
         EXPECT_EQ(told(), withoutTheLetter);
-        while (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
         putBackTheWalk(*view, start, walking);
     }
 }

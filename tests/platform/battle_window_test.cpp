@@ -30,6 +30,19 @@ namespace {
 
 class BattleWindowTest : public RealWindowTest {
   protected:
+    // The monk alone in his first walk turn on 双叉岭, the enemies standing still, in the
+    // active window with the focus in the action list.
+    void startTheMonksWalk() {
+        play::newGame(Difficulty::beginner);
+        battle_fixture::beginStoryBattleInOrder(1, {1}, 1);
+        battle_fixture::freezeEnemies();
+        QApplication::setActiveWindow(view.get());
+        view->render();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(game.gameMode, GameMode::Walk);
+        ASSERT_TRUE(view->actionList()->hasFocus());
+    }
+
     std::string actionRow() const {
         return view->actionList()->count() ? view->actionList()->item(0)->text().toStdString() : "";
     }
@@ -158,16 +171,9 @@ TEST_F(BattleWindowTest, TheTextBoxShowsOnlyWholeLines) {
 // to their control, by the shortcut and from the menu alike, and an arrow key then acts
 // there: the view cursor moves, the monk steps, the row moves.
 TEST_F(BattleWindowTest, ACommandTakesTheFocusBackFromWhereThePlayerPutIt) {
-    play::newGame(Difficulty::beginner);
-    battle_fixture::beginStoryBattleInOrder(1, {1}, 1);
-    battle_fixture::freezeEnemies();
-    QApplication::setActiveWindow(view.get());
-    view->render();
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(startTheMonksWalk());
     const WindowModel walking = ::window();
     const GameState start = game;
-    ASSERT_EQ(game.gameMode, GameMode::Walk);
-    ASSERT_TRUE(view->actionList()->hasFocus());
 
     const auto cursorAt = [](std::int32_t x, std::int32_t y) {
         return game.cursorX == x && game.cursorY == y;
@@ -233,16 +239,9 @@ TEST_F(BattleWindowTest, ACommandTakesTheFocusBackFromWhereThePlayerPutIt) {
 // letter had not been pressed. A menu open to use still opens by its letter, and Esc out of
 // it and out of the menu bar takes the keys back where they were.
 TEST_F(BattleWindowTest, TheLetterOfAGreyedMenuLeavesTheKeysWhereTheyAre) {
-    play::newGame(Difficulty::beginner);
-    battle_fixture::beginStoryBattleInOrder(1, {1}, 1);
-    battle_fixture::freezeEnemies();
-    QApplication::setActiveWindow(view.get());
-    view->render();
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(startTheMonksWalk());
     const WindowModel walking = ::window();
     const GameState start = game;
-    ASSERT_EQ(game.gameMode, GameMode::Walk);
-    ASSERT_TRUE(view->actionList()->hasFocus());
 
     int rowBefore = -1, caretBefore = -1;
     const auto rowMoved = [&] { return view->choiceList()->currentRow() == rowBefore + 1; };
@@ -281,9 +280,6 @@ TEST_F(BattleWindowTest, TheLetterOfAGreyedMenuLeavesTheKeysWhereTheyAre) {
             << "the focus is on " << QApplication::focusWidget()->objectName().toStdString();
         pressKey(QApplication::focusWidget(), c.next);
         EXPECT_TRUE(c.acted());
-        // A menu the keys opened instead is closed before the next case.
-        while (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
         putBackTheWalk(*view, start, walking);
     }
 
@@ -310,8 +306,6 @@ TEST_F(BattleWindowTest, TheLetterOfAGreyedMenuLeavesTheKeysWhereTheyAre) {
     EXPECT_TRUE(view->choiceList()->hasFocus());
     pressKey(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_TRUE(rowMoved());
-    while (QWidget* popup = QApplication::activePopupWidget())
-        popup->close();
     putBackTheWalk(*view, start, walking);
 
     // While walking, 控制 is open to use: its letter opens it; Esc closes it, and Esc again

@@ -210,9 +210,11 @@ inline void tabTo(QWidget* control) {
 }
 
 // The game and the window's model put back as they were kept in a walk, drawn, and the
-// focus on the action list, where the walk has it.
+// focus on the action list, where the walk has it; a menu left open is closed first.
 inline void putBackTheWalk(MainWindow& view, const GameState& keptGame,
                            const WindowModel& keptModel) {
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
     game = keptGame;
     window() = keptModel;
     view.render();
